@@ -1,0 +1,99 @@
+#include "database/MaterialList.h"
+
+#include "core/Helpers.h"
+#include "core/PathManager.h"
+#include "platform/File.h"
+#include "platform/MessageBox.h"
+#include "platform/System.h"
+
+#include <cstring>
+
+void CMaterialEntry::Read(CFile& file) {
+    ReadWString(file, name);
+    uint8_t b[8];
+    if (file.Read(b, 8) != 8)
+        throw CFileException(CFileException::endOfFile, 0, file.GetFilePath());
+    std::memcpy(&coefficient, b, 8);
+}
+
+void CMaterialEntry::Write(CFile& file) const {
+    WriteWString(file, name);
+    uint8_t b[8];
+    std::memcpy(b, &coefficient, 8);
+    file.Write(b, 8);
+}
+
+CMaterialList& CMaterialList::GetInstance() {
+    static CMaterialList inst(GetUserMaterialDataPath(), GetProgramMaterialDataPath());
+    return inst;
+}
+
+CMaterialList::CMaterialList(const CString& userPath, const CString& programPath)
+    : m_path(userPath) {
+    if (!FileExists(userPath)) {
+        CString dir = userPath.Left(userPath.ReverseFind(L'/') + 1);
+        pm::CPathManager::GetInstance().CreateDirectories(dir);
+        CopyFileNoOverwrite(programPath, userPath);
+    }
+    CFile f;
+    if (!f.Open(userPath, CFile::modeRead))
+        return;
+    std::vector<std::unique_ptr<CMaterialEntry>> read;
+    try {
+        uint8_t head[4];
+        if (f.Read(head, 4) != 4)
+            return;
+        uint32_t count = head[0] | (head[1] << 8) | (head[2] << 16) | (uint32_t(head[3]) << 24);
+        // Each entry takes at least 12 bytes.
+        if (count > (f.GetLength() - 4) / 12)
+            throw CFileException(CFileException::endOfFile, 0, userPath);
+        for (uint32_t i = 0; i < count; ++i) {
+            auto e = std::make_unique<CMaterialEntry>();
+            e->Read(f);
+            read.push_back(std::move(e));
+        }
+    } catch (const CFileException&) {
+        m_loadFailed = true;
+        AfxMessageBox(LoadResStringFormat(40001, userPath.str()).c_str(), MB_OK | MB_ICONSTOP);
+        return;
+    }
+    entries = std::move(read);
+}
+
+CMaterialList::~CMaterialList() {
+    if (!m_loadFailed)
+        Save();
+}
+
+bool CMaterialList::Save() const {
+    CString tmp = MakeTempFileBeside(m_path);
+    if (tmp.IsEmpty())
+        return false;
+    try {
+        CFile f(tmp, CFile::modeWrite | CFile::modeCreate);
+        uint32_t n = static_cast<uint32_t>(entries.size());
+        uint8_t head[4] = {uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)};
+        f.Write(head, 4);
+        for (const auto& e : entries)
+            e->Write(f);
+        f.Flush();
+        f.Close();
+    } catch (const CFileException&) {
+        DeleteFile(tmp);
+        return false;
+    }
+    SetReadOnly(tmp, false);
+    if (!MoveFileReplace(tmp, m_path)) {
+        DeleteFile(tmp);
+        return false;
+    }
+    return true;
+}
+
+CString GetUserMaterialDataPath() {
+    return pm::CPathManager::GetInstance().GetUserDataDir() + L"materialdata.dat";
+}
+
+CString GetProgramMaterialDataPath() {
+    return pm::CPathManager::GetInstance().GetProgramDir() + L"materialdata.dat";
+}

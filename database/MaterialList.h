@@ -1,0 +1,45 @@
+#pragma once
+// The user's materials with their coefficients of thermal expansion ("materialdata.dat").
+#include "platform/String.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CFile;
+
+// One material of the thermal-expansion list.
+class CMaterialEntry {
+public:
+    void Read(CFile& file);
+    void Write(CFile& file) const;
+
+    std::wstring name;
+    double coefficient = 0.0;
+};
+
+// The list, read on first use and written back at program end.
+class CMaterialList {
+public:
+    static CMaterialList& GetInstance();
+    // Reads the user's file, copying the delivered default there first when it is missing.
+    CMaterialList(const CString& userPath, const CString& programPath);
+    // Writes the list back unless its file could not be read whole.
+    ~CMaterialList();
+    CMaterialList(const CMaterialList&) = delete;
+    CMaterialList& operator=(const CMaterialList&) = delete;
+
+    // Writes the list through a temporary file; false when it could not be written.
+    bool Save() const;
+    // True when the user's file was damaged: it is then never overwritten.
+    bool LoadFailed() const { return m_loadFailed; }
+
+    std::vector<std::unique_ptr<CMaterialEntry>> entries;
+
+private:
+    CString m_path;
+    bool m_loadFailed = false;
+};
+
+CString GetUserMaterialDataPath();
+CString GetProgramMaterialDataPath();

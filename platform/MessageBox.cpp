@@ -1,0 +1,50 @@
+#include "platform/MessageBox.h"
+
+#include "platform/Encoding.h"
+
+#include <cstdio>
+
+namespace {
+MessageBoxHandler g_handler;
+BeepHandler g_beep;
+CString g_appName;
+} // namespace
+
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
+    MessageBoxHandler old = std::move(g_handler);
+    g_handler = std::move(handler);
+    return old;
+}
+
+int MessageBox(const wchar_t* text, const wchar_t* caption, UINT type) {
+    CString t(text ? text : L""), c(caption ? caption : L"");
+    if (g_handler)
+        return g_handler(t, c, type);
+    // Without a user interface: report and take the safe answer.
+    std::fprintf(stderr, "[%s] %s\n", WideToUtf8(c.str()).c_str(), WideToUtf8(t.str()).c_str());
+    switch (type & MB_TYPEMASK) {
+    case MB_YESNO:
+        return IDNO;
+    case MB_YESNOCANCEL:
+    case MB_OKCANCEL:
+        return IDCANCEL;
+    default:
+        return IDOK;
+    }
+}
+
+int AfxMessageBox(const wchar_t* text, UINT type) { return MessageBox(text, g_appName, type); }
+
+void SetAppName(const CString& name) { g_appName = name; }
+CString GetAppName() { return g_appName; }
+
+BeepHandler SetBeepHandler(BeepHandler handler) {
+    BeepHandler old = std::move(g_beep);
+    g_beep = std::move(handler);
+    return old;
+}
+
+void MessageBeep(UINT type) {
+    if (g_beep)
+        g_beep(type);
+}

@@ -1,0 +1,6 @@
+#pragma once
+// Root of the class library's objects.
+class CObject {
+public:
+    virtual ~CObject() = default;
+};
