@@ -23,14 +23,18 @@ std::string Upper(const std::string& s) {
     return u;
 }
 
-bool SameText(const std::string& a, const std::string& b) { return Upper(a) == Upper(b); }
+bool SameText(const std::string& a, const std::string& b) {
+    return Upper(a) == Upper(b);
+}
 
 bool EntryLess(const CDbfTag::Entry& a, const CDbfTag::Entry& b) {
     int c = a.key.compare(b.key);
     return c < 0 || (c == 0 && a.recno < b.recno);
 }
 
-void Put8(std::vector<uint8_t>& b, uint8_t v) { b.push_back(v); }
+void Put8(std::vector<uint8_t>& b, uint8_t v) {
+    b.push_back(v);
+}
 void Put16(std::vector<uint8_t>& b, uint16_t v) {
     b.push_back(uint8_t(v));
     b.push_back(uint8_t(v >> 8));
@@ -119,10 +123,9 @@ void CDbfTag::Sort() {
 size_t CDbfTag::LowerBound(const std::string& key) {
     Sort();
     std::string k = key.substr(0, static_cast<size_t>(keyLength));
-    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), k,
-                               [&](const Entry& e, const std::string& v) {
-                                   return e.key.compare(0, v.size(), v) < 0;
-                               });
+    auto it = std::lower_bound(
+        m_entries.begin(), m_entries.end(), k,
+        [&](const Entry& e, const std::string& v) { return e.key.compare(0, v.size(), v) < 0; });
     return static_cast<size_t>(it - m_entries.begin());
 }
 

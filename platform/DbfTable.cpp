@@ -16,7 +16,9 @@ constexpr uint8_t kHeaderEnd = 0x0D;
 constexpr uint8_t kFileEnd = 0x1A;
 constexpr size_t kDescriptorSize = 32;
 
-uint16_t Get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint16_t Get16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 uint32_t Get32(const uint8_t* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
@@ -63,7 +65,9 @@ void StampDate(std::vector<uint8_t>& header) {
 
 } // namespace
 
-CDbfTable::~CDbfTable() { Close(); }
+CDbfTable::~CDbfTable() {
+    Close();
+}
 
 bool CDbfTable::Create(const CString& path, const std::vector<DbfField>& fields) {
     if (fields.empty() || fields.size() > 255 || PathExists(path))
@@ -112,8 +116,7 @@ bool CDbfTable::Open(const CString& path) {
     uint32_t count = Get32(&bytes[4]);
     size_t headerLength = Get16(&bytes[8]);
     size_t recordLength = Get16(&bytes[10]);
-    if (headerLength < 32 + kDescriptorSize + 1 || headerLength > bytes.size() ||
-        recordLength < 2)
+    if (headerLength < 32 + kDescriptorSize + 1 || headerLength > bytes.size() || recordLength < 2)
         return false;
     std::vector<DbfField> fields;
     std::vector<int> offsets;
@@ -138,8 +141,7 @@ bool CDbfTable::Open(const CString& path) {
         sum += static_cast<size_t>(f.width);
         fields.push_back(f);
     }
-    if (fields.empty() || pos >= headerLength || bytes[pos] != kHeaderEnd ||
-        sum != recordLength)
+    if (fields.empty() || pos >= headerLength || bytes[pos] != kHeaderEnd || sum != recordLength)
         return false;
     // Every record announced by the header must be there.
     if (count > (bytes.size() - headerLength) / recordLength)
@@ -230,7 +232,9 @@ const uint8_t* CDbfTable::GetRecordData(uint32_t recno) const {
     return m_records.data() + static_cast<size_t>(recno - 1) * m_recordLength;
 }
 
-bool CDbfTable::IsDeleted() const { return !m_buffer.empty() && m_buffer[0] == '*'; }
+bool CDbfTable::IsDeleted() const {
+    return !m_buffer.empty() && m_buffer[0] == '*';
+}
 
 void CDbfTable::BlankBuffer() {
     if (m_open)
@@ -254,8 +258,7 @@ void CDbfTable::AssignNumber(int field, double value, int decimals) {
     std::string text;
     if (std::isfinite(value)) {
         char buf[400];
-        auto r = std::to_chars(buf, buf + sizeof(buf), value, std::chars_format::fixed,
-                               decimals);
+        auto r = std::to_chars(buf, buf + sizeof(buf), value, std::chars_format::fixed, decimals);
         if (r.ec == std::errc())
             text.assign(buf, r.ptr);
         // A negative value that rounds to zero is written as zero.

@@ -79,8 +79,8 @@ public:
     bool OpenIndex(const CString& path);
     // Makes a new index file with one tag and selects nothing; false when the tag cannot be
     // made (unknown field, unsupported filter) or the file cannot be written.
-    bool CreateIndex(const CString& path, const std::string& tagName,
-                     const std::string& expression, const std::string& filter);
+    bool CreateIndex(const CString& path, const std::string& tagName, const std::string& expression,
+                     const std::string& filter);
     bool HasIndex() const { return m_index != nullptr; }
     // Selects a tag by name, ignoring case; false (and no tag selected) when unknown.
     bool SelectTag(const std::string& name);

@@ -35,17 +35,25 @@ bool CDib::Create(int width, int height, int bitsPerPixel) {
     return true;
 }
 
-void CDib::Clear() { m_data.clear(); }
+void CDib::Clear() {
+    m_data.clear();
+}
 
 const BITMAPINFOHEADER* CDib::GetInfoHeader() const {
     return m_data.empty() ? nullptr : reinterpret_cast<const BITMAPINFOHEADER*>(m_data.data());
 }
 
-int CDib::GetWidth() const { return m_data.empty() ? 0 : GetInfoHeader()->biWidth; }
+int CDib::GetWidth() const {
+    return m_data.empty() ? 0 : GetInfoHeader()->biWidth;
+}
 
-int CDib::GetHeight() const { return m_data.empty() ? 0 : GetInfoHeader()->biHeight; }
+int CDib::GetHeight() const {
+    return m_data.empty() ? 0 : GetInfoHeader()->biHeight;
+}
 
-int CDib::GetBitsPerPixel() const { return m_data.empty() ? 0 : GetInfoHeader()->biBitCount; }
+int CDib::GetBitsPerPixel() const {
+    return m_data.empty() ? 0 : GetInfoHeader()->biBitCount;
+}
 
 int CDib::GetBytesPerLine() const {
     return m_data.empty() ? 0 : static_cast<int>(RowBytes(GetWidth(), GetBitsPerPixel()));
@@ -82,7 +90,9 @@ void CDib::SetColorTableEntry(int index, uint8_t red, uint8_t green, uint8_t blu
     q.rgbReserved = 0;
 }
 
-uint8_t* CDib::GetBits() { return m_data.empty() ? nullptr : m_data.data() + BitsOffset(); }
+uint8_t* CDib::GetBits() {
+    return m_data.empty() ? nullptr : m_data.data() + BitsOffset();
+}
 
 const uint8_t* CDib::GetBits() const {
     return m_data.empty() ? nullptr : m_data.data() + BitsOffset();

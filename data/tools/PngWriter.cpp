@@ -13,8 +13,8 @@ void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
 
 void NoFlush(png_structp) {}
 
-bool Encode(png_structp png, png_infop info, const PngImage* image,
-            std::vector<png_bytep>* rows, std::vector<png_color>* palette) {
+bool Encode(png_structp png, png_infop info, const PngImage* image, std::vector<png_bytep>* rows,
+            std::vector<png_color>* palette) {
     if (setjmp(png_jmpbuf(png)))
         return false;
     png_set_IHDR(png, info, image->width, image->height, image->bitDepth, image->colorType,

@@ -62,11 +62,11 @@ protected:
     std::string m_dir;
 };
 
-const std::vector<DbfField> kProfileFields = {
-    {"SERIE", 'C', 50, 0}, {"ARTIKELNR", 'C', 30, 0}, {"PROFILART", 'N', 8, 5},
-    {"ENTW_EBENE", 'C', 12, 0}, {"AE", 'N', 8, 5}, {"WE", 'N', 8, 5},
-    {"IE", 'N', 8, 5}, {"IY", 'N', 8, 5}, {"PH", 'C', 30, 0},
-    {"IMAGEINDEX", 'N', 8, 5}};
+const std::vector<DbfField> kProfileFields = {{"SERIE", 'C', 50, 0},    {"ARTIKELNR", 'C', 30, 0},
+                                              {"PROFILART", 'N', 8, 5}, {"ENTW_EBENE", 'C', 12, 0},
+                                              {"AE", 'N', 8, 5},        {"WE", 'N', 8, 5},
+                                              {"IE", 'N', 8, 5},        {"IY", 'N', 8, 5},
+                                              {"PH", 'C', 30, 0},       {"IMAGEINDEX", 'N', 8, 5}};
 
 TEST_F(DbfTableTest, ShapelibReadsOurTableBack) {
     ASSERT_TRUE(CDbfTable::Create(Path("t.dbf"), kProfileFields));
@@ -122,11 +122,12 @@ TEST_F(DbfTableTest, NumbersTakeTwoDecimalsInTheFieldWidthWhateverTheSeparator) 
         double value;
         const char* text;
         double back;
-    } cases[] = {
-        {12.3456, "   12.35", 12.35},  {12.344, "   12.34", 12.34},  {-1.0, "   -1.00", -1.0},
-        {0.0, "    0.00", 0.0},       {-0.001, "    0.00", 0.0},    {99999.99, "99999.99", 99999.99},
-        {-9999.99, "-9999.99", -9999.99}, {99999.996, "********", 0.0}, {-10000.0, "********", 0.0},
-        {std::nan(""), "********", 0.0}, {inf, "********", 0.0},     {1e300, "********", 0.0}};
+    } cases[] = {{12.3456, "   12.35", 12.35},     {12.344, "   12.34", 12.34},
+                 {-1.0, "   -1.00", -1.0},         {0.0, "    0.00", 0.0},
+                 {-0.001, "    0.00", 0.0},        {99999.99, "99999.99", 99999.99},
+                 {-9999.99, "-9999.99", -9999.99}, {99999.996, "********", 0.0},
+                 {-10000.0, "********", 0.0},      {std::nan(""), "********", 0.0},
+                 {inf, "********", 0.0},           {1e300, "********", 0.0}};
     for (wchar_t sep : {L'.', L','}) {
         SetDecimalSeparator(sep);
         for (const auto& c : cases) {
@@ -143,7 +144,7 @@ TEST_F(DbfTableTest, TextsReadAsNumbers) {
     CDbfTable t;
     ASSERT_TRUE(t.Open(Path("c.dat")));
     const std::pair<const char*, double> cases[] = {
-        {"150", 150.0}, {"  12.5 mm", 12.5}, {"-3e2", -300.0}, {"+4", 4.0}, {"abc", 0.0},
+        {"150", 150.0}, {"  12.5 mm", 12.5}, {"-3e2", -300.0}, {"+4", 4.0},   {"abc", 0.0},
         {"", 0.0},      {"nan", 0.0},        {"inf", 0.0},     {"0x10", 0.0}, {"7,5", 7.0}};
     for (const auto& [text, value] : cases) {
         t.AssignString(0, text);

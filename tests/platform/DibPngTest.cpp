@@ -27,7 +27,7 @@ TEST(Dib, RowsAreBottomUpAndPaddedToFourBytes) {
         int bytesPerLine;
         int colors;
     };
-    const Case cases[] = {{1, 1, 4, 2},  {33, 1, 8, 2},  {3, 4, 4, 16}, {9, 4, 8, 16},
+    const Case cases[] = {{1, 1, 4, 2},   {33, 1, 8, 2},  {3, 4, 4, 16}, {9, 4, 8, 16},
                           {5, 8, 8, 256}, {3, 24, 12, 0}, {2, 32, 8, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " px at " << c.bpp << " bits");
@@ -102,7 +102,9 @@ Rgb ColourAt(int x, int y) {
                static_cast<uint8_t>(200 - 30 * x)};
 }
 
-int IndexAt(int x, int y, int levels) { return (x + 2 * y) % levels; }
+int IndexAt(int x, int y, int levels) {
+    return (x + 2 * y) % levels;
+}
 
 Rgb PaletteEntry(int i) {
     return Rgb{static_cast<uint8_t>(i * 17), static_cast<uint8_t>(255 - i * 13),
@@ -249,9 +251,10 @@ TEST(Png, DamagedDataFailsAndLeavesNoBitmap) {
     for (int i = 0; i < 4; ++i)
         huge[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
 
-    const std::pair<const char*, std::vector<uint8_t>*> cases[] = {
-        {"truncated", &truncated}, {"bad checksum", &badCrc}, {"no PNG", &notPng},
-        {"too large", &huge}};
+    const std::pair<const char*, std::vector<uint8_t>*> cases[] = {{"truncated", &truncated},
+                                                                   {"bad checksum", &badCrc},
+                                                                   {"no PNG", &notPng},
+                                                                   {"too large", &huge}};
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
         CDib dib;
