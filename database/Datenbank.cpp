@@ -48,7 +48,8 @@ bool CDatenbank::CreateProfileDb(const CString& path) {
 bool CDatenbank::Open(const CString& path, const CString& tagName, const CString& tagExpression,
                       const CString& tagFilter) {
     Close();
-    if (FileExists(path) && IsReadOnly(path))
+    // Clears the write protection (the permission bit, which counts even for root).
+    if (FileExists(path))
         SetReadOnly(path, false);
     {
         CFile probe;
