@@ -31,6 +31,13 @@ double ScanDouble(const CString& text) {
         return 0.0;
     if (s[k] == L'0' && k + 1 < s.size() && (s[k + 1] == L'x' || s[k + 1] == L'X'))
         return 0.0;
+    // Plain integers, the usual profile kinds, need no conversion routine.
+    size_t e = k;
+    long long whole = 0;
+    while (e < s.size() && e - k < 15 && s[e] >= L'0' && s[e] <= L'9')
+        whole = whole * 10 + (s[e++] - L'0');
+    if (e > k && (e == s.size() || s[e] == L' '))
+        return s[i] == L'-' ? -static_cast<double>(whole) : static_cast<double>(whole);
     double v = StringToDoubleC(s.c_str() + i, nullptr);
     return std::isfinite(v) ? v : 0.0;
 }
@@ -121,19 +128,24 @@ void CDataManager::ImportMakerProfiles(CKaveroDataFile& profiles) {
         return;
     }
 
+    CDatenbank& db = m_database;
+    const int serie = db.Field(L"Serie"), artikelNr = db.Field(L"ArtikelNr"),
+              profilart = db.Field(L"Profilart"), ie = db.Field(L"ie"), iy = db.Field(L"iy"),
+              ae = db.Field(L"ae"), we = db.Field(L"we"), ph = db.Field(L"ph"),
+              imageIndex = db.Field(L"IMAGEINDEX");
     for (int i = 0; i < profiles.GetSize(); ++i) {
         CKaveroDataRecord& r = profiles.ElementAt(i);
         r.serie.Trim();
         m_database.BlankRecord();
-        m_database.SetString(L"Serie", r.serie);
-        m_database.SetString(L"ArtikelNr", r.artikelNr);
-        m_database.SetDouble(L"Profilart", ScanDouble(r.profilart));
-        m_database.SetDouble(L"ie", r.ie);
-        m_database.SetDouble(L"iy", r.iy);
-        m_database.SetDouble(L"ae", r.ae);
-        m_database.SetDouble(L"we", r.we);
-        m_database.SetString(L"ph", r.ph);
-        m_database.SetDouble(L"IMAGEINDEX", r.imageLength > 0 ? i : -1);
+        m_database.SetString(serie, r.serie);
+        m_database.SetString(artikelNr, r.artikelNr);
+        m_database.SetDouble(profilart, ScanDouble(r.profilart));
+        m_database.SetDouble(ie, r.ie);
+        m_database.SetDouble(iy, r.iy);
+        m_database.SetDouble(ae, r.ae);
+        m_database.SetDouble(we, r.we);
+        m_database.SetString(ph, r.ph);
+        m_database.SetDouble(imageIndex, r.imageLength > 0 ? i : -1);
         if (!m_database.Append())
             break;
     }

@@ -5,6 +5,7 @@
 #include "platform/File.h"
 #include "platform/System.h"
 
+#include <algorithm>
 #include <ctime>
 #include <vector>
 
@@ -137,17 +138,34 @@ int CDatenbank::FindTrimmed(const CString& fieldName, const CString& value) {
 }
 
 int CDatenbank::Field(const CString& name) const {
-    return m_table ? m_table->FindField(ToAnsi(name)) : -1;
+    return m_table ? m_table->FindField(std::wstring_view(name.str())) : -1;
 }
 
 void CDatenbank::SetString(const CString& fieldName, const CString& text) {
-    if (m_table)
-        m_table->AssignString(Field(fieldName), ToAnsi(text));
+    SetString(Field(fieldName), text);
+}
+
+void CDatenbank::SetString(int field, const CString& text) {
+    if (!m_table || field < 0 || field >= m_table->GetFieldCount())
+        return;
+    // Converted only as far as the field reaches.
+    char bytes[256];
+    const size_t n = std::min<size_t>(text.str().size(), m_table->GetField(field).width);
+    for (size_t i = 0; i < n; ++i) {
+        const wchar_t c = text.str()[i];
+        bytes[i] = (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) ? static_cast<char>(c)
+                                                          : WideToCp1252(std::wstring(1, c))[0];
+    }
+    m_table->AssignString(field, std::string_view(bytes, n));
 }
 
 void CDatenbank::SetDouble(const CString& fieldName, double value) {
+    SetDouble(Field(fieldName), value);
+}
+
+void CDatenbank::SetDouble(int field, double value) {
     if (m_table)
-        m_table->AssignNumber(Field(fieldName), value, 2);
+        m_table->AssignNumber(field, value, 2);
 }
 
 CString CDatenbank::GetString(const CString& fieldName) const {

@@ -54,8 +54,12 @@ public:
     int GetKeyLength() const { return m_keyLength; }
 
 private:
+    friend class CDataManager; // the rebuild assigns by field number
+
     std::string Key(const CString& key) const;
     int Field(const CString& name) const;
+    void SetString(int field, const CString& text);
+    void SetDouble(int field, double value);
 
     std::unique_ptr<CDbfTable> m_table;
     int m_keyLength = 0;

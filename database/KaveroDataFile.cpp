@@ -3,7 +3,9 @@
 #include "platform/Encoding.h"
 #include "platform/System.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -58,13 +60,57 @@ public:
         if (unicode) {
             if (length > m_left / 2)
                 throw FormatError();
-            return CString(Utf16LEToWide(Take(size_t(length) * 2), size_t(length) * 2));
+            return CString(Utf16(Take(size_t(length) * 2), length));
         }
         const uint8_t* p = Take(length);
         return CString(Cp1252ToWide(std::string(reinterpret_cast<const char*>(p), length)));
     }
 
 private:
+    // Little-endian 16-bit units, read one by one.
+    struct Units {
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = wchar_t;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const wchar_t*;
+        using reference = wchar_t;
+        const uint8_t* p;
+        wchar_t operator*() const { return static_cast<wchar_t>(p[0] | (p[1] << 8)); }
+        Units& operator++() {
+            p += 2;
+            return *this;
+        }
+        Units operator++(int) {
+            Units u = *this;
+            p += 2;
+            return u;
+        }
+        bool operator==(const Units& o) const { return p == o.p; }
+    };
+
+    // UTF-16LE units to wide text; a lone surrogate is kept as it is.
+    static std::wstring Utf16(const uint8_t* p, uint32_t units) {
+        std::wstring plain(Units{p}, Units{p + 2 * size_t(units)});
+        if (std::none_of(plain.begin(), plain.end(),
+                         [](wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }))
+            return plain;
+        std::wstring s(units, L'\0');
+        size_t n = 0;
+        for (uint32_t i = 0; i < units; ++i) {
+            uint32_t c = p[2 * i] | (p[2 * i + 1] << 8);
+            if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units) {
+                uint32_t d = p[2 * i + 2] | (p[2 * i + 3] << 8);
+                if (d >= 0xDC00 && d <= 0xDFFF) {
+                    c = 0x10000 + ((c - 0xD800) << 10) + (d - 0xDC00);
+                    ++i;
+                }
+            }
+            s[n++] = static_cast<wchar_t>(c);
+        }
+        s.resize(n);
+        return s;
+    }
+
     uint32_t StringLength(bool& unicode) {
         uint8_t b = U8();
         if (b < 0xFF)
@@ -183,9 +229,10 @@ CKaveroDataFile::ReadResult CKaveroDataFile::Read(const uint8_t* data, size_t si
         // Nothing is sized from a count that the bytes left cannot hold.
         if (count > in.Left() / kSmallestRecord)
             return readFormatError;
-        std::vector<CKaveroDataRecord> records(count);
-        for (auto& r : records)
-            ReadRecord(in, r);
+        std::vector<CKaveroDataRecord> records;
+        records.reserve(count);
+        for (uint32_t i = 0; i < count; ++i)
+            ReadRecord(in, records.emplace_back());
         m_records.swap(records);
         return readOk;
     } catch (const FormatError&) {

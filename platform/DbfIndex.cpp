@@ -27,11 +27,6 @@ bool SameText(const std::string& a, const std::string& b) {
     return Upper(a) == Upper(b);
 }
 
-bool EntryLess(const CDbfTag::Entry& a, const CDbfTag::Entry& b) {
-    int c = a.key.compare(b.key);
-    return c < 0 || (c == 0 && a.recno < b.recno);
-}
-
 void Put8(std::vector<uint8_t>& b, uint8_t v) {
     b.push_back(v);
 }
@@ -91,79 +86,121 @@ private:
     size_t m_left;
 };
 
-// The tag's settings against the table; false when the tag cannot be made.
-bool BindTag(CDbfTag& tag, const CDbfTable& table) {
-    if (tag.name.empty() || tag.name.size() > 10)
+} // namespace
+
+bool CDbfTag::Bind(const CDbfTable& table) {
+    if (name.empty() || name.size() > 10)
         return false;
-    std::string filter = Upper(tag.filter);
-    if (!filter.empty() && filter != kNotDeleted)
+    std::string f = Upper(filter);
+    if (!f.empty() && f != kNotDeleted)
         return false;
-    tag.skipDeleted = !filter.empty();
-    tag.field = table.FindField(tag.expression);
-    if (tag.field < 0 || table.GetField(tag.field).type != 'C')
+    skipDeleted = !f.empty();
+    field = table.FindField(std::string_view(expression));
+    if (field < 0 || table.GetField(field).type != 'C')
         return false;
-    tag.keyLength = table.GetField(tag.field).width;
+    keyLength = table.GetField(field).width;
+    m_offset = table.GetFieldOffset(field);
+    m_table = &table;
     return true;
 }
 
-} // namespace
+std::string_view CDbfTag::KeyOf(uint32_t recno) const {
+    return std::string_view(reinterpret_cast<const char*>(m_table->GetRecordData(recno) + m_offset),
+                            static_cast<size_t>(keyLength));
+}
 
-const std::vector<CDbfTag::Entry>& CDbfTag::Entries() {
+bool CDbfTag::Less(uint32_t a, uint32_t b) const {
+    int c = KeyOf(a).compare(KeyOf(b));
+    return c < 0 || (c == 0 && a < b);
+}
+
+const std::vector<uint32_t>& CDbfTag::Entries() {
     Sort();
     return m_entries;
+}
+
+std::string_view CDbfTag::Key(size_t entry) {
+    Sort();
+    return KeyOf(m_entries.at(entry));
 }
 
 void CDbfTag::Sort() {
     if (m_sorted)
         return;
-    std::sort(m_entries.begin(), m_entries.end(), EntryLess);
+    // Records come in runs of one key (a series after another): sorting the runs and
+    // joining them is enough; equal keys keep their record order, since the records of a
+    // run are in order and every run with a key ends before the next run with it begins.
+    struct Run {
+        size_t first, count;
+    };
+    std::vector<Run> runs;
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        if (runs.empty() || KeyOf(m_entries[i]) != KeyOf(m_entries[i - 1]) ||
+            m_entries[i] < m_entries[i - 1])
+            runs.push_back({i, 1});
+        else
+            ++runs.back().count;
+    std::stable_sort(runs.begin(), runs.end(), [this](const Run& a, const Run& b) {
+        return Less(m_entries[a.first], m_entries[b.first]);
+    });
+    std::vector<uint32_t> sorted;
+    sorted.reserve(m_entries.size());
+    for (const Run& r : runs)
+        sorted.insert(sorted.end(), m_entries.begin() + static_cast<long>(r.first),
+                      m_entries.begin() + static_cast<long>(r.first + r.count));
+    bool ordered = true;
+    for (size_t i = 1; i < sorted.size() && ordered; ++i)
+        ordered = Less(sorted[i - 1], sorted[i]);
+    if (!ordered)
+        std::sort(sorted.begin(), sorted.end(),
+                  [this](uint32_t a, uint32_t b) { return Less(a, b); });
+    m_entries = std::move(sorted);
     m_sorted = true;
 }
 
-size_t CDbfTag::LowerBound(const std::string& key) {
+size_t CDbfTag::LowerBound(std::string_view key) {
     Sort();
-    std::string k = key.substr(0, static_cast<size_t>(keyLength));
-    auto it = std::lower_bound(
-        m_entries.begin(), m_entries.end(), k,
-        [&](const Entry& e, const std::string& v) { return e.key.compare(0, v.size(), v) < 0; });
+    std::string_view k = key.substr(0, static_cast<size_t>(keyLength));
+    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), k,
+                               [this](uint32_t r, std::string_view v) {
+                                   return KeyOf(r).substr(0, v.size()).compare(v) < 0;
+                               });
     return static_cast<size_t>(it - m_entries.begin());
 }
 
-long CDbfTag::Find(const std::string& key, uint32_t recno) {
+long CDbfTag::Find(uint32_t recno) {
     Sort();
-    Entry probe{key, recno};
-    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), probe, EntryLess);
-    if (it == m_entries.end() || it->recno != recno || it->key != key)
+    if (recno < 1 || recno > m_table->GetRecordCount())
+        return -1;
+    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), recno,
+                               [this](uint32_t a, uint32_t b) { return Less(a, b); });
+    if (it == m_entries.end() || *it != recno)
         return -1;
     return static_cast<long>(it - m_entries.begin());
 }
 
-bool CDbfTag::Matches(size_t entry, const std::string& key) {
+bool CDbfTag::Matches(size_t entry, std::string_view key) {
     Sort();
     if (entry >= m_entries.size())
         return false;
-    std::string k = key.substr(0, static_cast<size_t>(keyLength));
-    return m_entries[entry].key.compare(0, k.size(), k) == 0;
+    std::string_view k = key.substr(0, static_cast<size_t>(keyLength));
+    return KeyOf(m_entries[entry]).substr(0, k.size()) == k;
 }
 
-void CDbfTag::Add(uint32_t recno, const uint8_t* record, int fieldOffset) {
-    if (skipDeleted && record[0] == '*')
+void CDbfTag::Add(uint32_t recno) {
+    if (skipDeleted && m_table->GetRecordData(recno)[0] == '*')
         return;
-    Entry e{std::string(reinterpret_cast<const char*>(record + fieldOffset),
-                        static_cast<size_t>(keyLength)),
-            recno};
-    if (m_sorted && !m_entries.empty() && EntryLess(e, m_entries.back()))
+    if (m_sorted && !m_entries.empty() && Less(recno, m_entries.back()))
         m_sorted = false;
-    m_entries.push_back(std::move(e));
+    m_entries.push_back(recno);
 }
 
-void CDbfTag::Rebuild(const CDbfTable& table) {
+void CDbfTag::Rebuild() {
     m_entries.clear();
     m_sorted = true;
-    m_entries.reserve(table.GetRecordCount());
-    int offset = table.GetFieldOffset(field);
-    for (uint32_t r = 1; r <= table.GetRecordCount(); ++r)
-        Add(r, table.GetRecordData(r), offset);
+    m_entries.reserve(m_table->GetRecordCount());
+    for (uint32_t r = 1; r <= m_table->GetRecordCount(); ++r)
+        Add(r);
 }
 
 bool CDbfIndex::Create(const CString& path, const CDbfTable& table, const std::string& tagName,
@@ -172,7 +209,7 @@ bool CDbfIndex::Create(const CString& path, const CDbfTable& table, const std::s
     tag.name = Upper(tagName);
     tag.expression = expression;
     tag.filter = filter;
-    if (!BindTag(tag, table))
+    if (!tag.Bind(table))
         return false;
     m_path = path;
     m_tags.clear();
@@ -183,14 +220,14 @@ bool CDbfIndex::Create(const CString& path, const CDbfTable& table, const std::s
 
 void CDbfIndex::Rebuild(const CDbfTable& table) {
     for (auto& tag : m_tags)
-        tag.Rebuild(table);
+        tag.Rebuild();
     m_recordCount = table.GetRecordCount();
     m_dirty = true;
 }
 
 void CDbfIndex::Add(const CDbfTable& table, uint32_t recno) {
     for (auto& tag : m_tags)
-        tag.Add(recno, table.GetRecordData(recno), table.GetFieldOffset(tag.field));
+        tag.Add(recno);
     m_recordCount = table.GetRecordCount();
     m_dirty = true;
 }
@@ -205,7 +242,12 @@ CDbfTag* CDbfIndex::FindTag(const std::string& name) {
 bool CDbfIndex::Write() {
     if (!m_dirty)
         return true;
-    std::vector<uint8_t> b(kMagic, kMagic + sizeof(kMagic));
+    size_t size = sizeof(kMagic) + 16;
+    for (auto& tag : m_tags)
+        size += 3 * 256 + 6 + tag.Entries().size() * (static_cast<size_t>(tag.keyLength) + 4);
+    std::vector<uint8_t> b;
+    b.reserve(size);
+    b.insert(b.end(), kMagic, kMagic + sizeof(kMagic));
     Put32(b, kVersion);
     Put32(b, m_recordCount);
     Put32(b, static_cast<uint32_t>(m_tags.size()));
@@ -216,9 +258,10 @@ bool CDbfIndex::Write() {
         Put16(b, static_cast<uint16_t>(tag.keyLength));
         const auto& entries = tag.Entries();
         Put32(b, static_cast<uint32_t>(entries.size()));
-        for (const auto& e : entries) {
-            b.insert(b.end(), e.key.begin(), e.key.end());
-            Put32(b, e.recno);
+        for (size_t i = 0; i < entries.size(); ++i) {
+            std::string_view key = tag.Key(i);
+            b.insert(b.end(), key.begin(), key.end());
+            Put32(b, entries[i]);
         }
     }
     Put32(b, static_cast<uint32_t>(crc32(0L, b.data(), static_cast<uInt>(b.size()))));
@@ -258,24 +301,21 @@ bool CDbfIndex::Open(const CString& path, const CDbfTable& table) {
         uint16_t keyLength = 0;
         uint32_t count = 0;
         if (!r.Text(tag.name) || !r.Text(tag.expression) || !r.Text(tag.filter) ||
-            !r.U16(keyLength) || !r.U32(count) || !BindTag(tag, table) ||
-            keyLength != tag.keyLength || count > records ||
-            count > r.Left() / (static_cast<size_t>(keyLength) + 4))
+            !r.U16(keyLength) || !r.U32(count) || !tag.Bind(table) || keyLength != tag.keyLength ||
+            count > records || count > r.Left() / (static_cast<size_t>(keyLength) + 4))
             return false;
-        std::vector<CDbfTag::Entry> entries(count);
-        for (auto& e : entries) {
-            e.key.assign(keyLength, ' ');
-            if (!r.Bytes(e.key.data(), keyLength) || !r.U32(e.recno))
+        // The entries must be exactly those the table's records give now.
+        tag.Rebuild();
+        const auto& expected = tag.Entries();
+        if (expected.size() != count)
+            return false;
+        std::string key(keyLength, ' ');
+        for (uint32_t i = 0; i < count; ++i) {
+            uint32_t recno = 0;
+            if (!r.Bytes(key.data(), keyLength) || !r.U32(recno) || recno != expected[i] ||
+                key != tag.Key(i))
                 return false;
         }
-        // The entries must be exactly those the table's records give now.
-        tag.Rebuild(table);
-        const auto& expected = tag.Entries();
-        if (expected.size() != entries.size())
-            return false;
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].recno != expected[i].recno || entries[i].key != expected[i].key)
-                return false;
     }
     if (r.Left() != 0)
         return false;

@@ -5,18 +5,15 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CDbfTable;
 
-// One tag: keys not unique, ascending, equal keys in record order.
+// One tag: keys not unique, ascending, equal keys in record order. The keys are read from
+// the table's records.
 class CDbfTag {
 public:
-    struct Entry {
-        std::string key;
-        uint32_t recno;
-    };
-
     std::string name;
     std::string expression; // the name of the key field
     std::string filter;     // empty or ".NOT.DELETED()"
@@ -24,23 +21,31 @@ public:
     int keyLength = 0;
     bool skipDeleted = false;
 
-    // The entries in key order.
-    const std::vector<Entry>& Entries();
+    // Takes its key field from the table; false when the tag cannot be made (unknown or
+    // non-character field, unsupported filter).
+    bool Bind(const CDbfTable& table);
+    // The records in key order.
+    const std::vector<uint32_t>& Entries();
+    std::string_view Key(size_t entry);
     // First entry whose key begins with key or is greater; Entries().size() when none.
-    size_t LowerBound(const std::string& key);
-    // Place of the entry of a record with the given key; -1 when it has none.
-    long Find(const std::string& key, uint32_t recno);
-    bool Matches(size_t entry, const std::string& key);
+    size_t LowerBound(std::string_view key);
+    // Place of a record's entry; -1 when it has none.
+    long Find(uint32_t recno);
+    bool Matches(size_t entry, std::string_view key);
 
     // Takes a record into the tag (unless the filter leaves it out).
-    void Add(uint32_t recno, const uint8_t* record, int fieldOffset);
+    void Add(uint32_t recno);
     // All records of the table anew.
-    void Rebuild(const CDbfTable& table);
+    void Rebuild();
 
 private:
+    std::string_view KeyOf(uint32_t recno) const;
+    bool Less(uint32_t a, uint32_t b) const;
     void Sort();
 
-    std::vector<Entry> m_entries;
+    const CDbfTable* m_table = nullptr;
+    int m_offset = 0;
+    std::vector<uint32_t> m_entries;
     bool m_sorted = true;
 };
 

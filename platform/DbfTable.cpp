@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 
 namespace {
 
@@ -31,14 +32,6 @@ void Set32(uint8_t* p, uint32_t v) {
         p[i] = uint8_t(v >> (8 * i));
 }
 
-std::string Upper(const std::string& s) {
-    std::string u = s;
-    for (char& c : u)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return u;
-}
-
 bool ValidField(const DbfField& f) {
     if (f.name.empty() || f.name.size() > 10)
         return false;
@@ -61,6 +54,47 @@ void StampDate(std::vector<uint8_t>& header) {
     header[1] = static_cast<uint8_t>(local.tm_year % 256);
     header[2] = static_cast<uint8_t>(local.tm_mon + 1);
     header[3] = static_cast<uint8_t>(local.tm_mday);
+}
+
+// The value with a fixed number of decimals, correctly rounded, in the "C" conventions; a
+// negative value that rounds to zero is written as zero. The length, or 0.
+size_t FormatFixed(double value, int decimals, char* out, size_t size) {
+    static const double kScale[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    if (decimals >= 0 && decimals <= 6) {
+        const double scaled = value * kScale[decimals];
+        // Far from a tie the product's rounding error cannot change the digits.
+        const long long whole = static_cast<long long>(scaled); // toward zero
+        const double fraction = std::fabs(scaled - static_cast<double>(whole));
+        if (std::fabs(scaled) < 1e9 && std::fabs(fraction - 0.5) > 1e-6) {
+            const long long units = whole + (fraction > 0.5 ? (scaled < 0 ? -1 : 1) : 0);
+            char digits[32];
+            size_t n = 0;
+            unsigned long long a = units < 0 ? -static_cast<unsigned long long>(units) : units;
+            do {
+                digits[n++] = static_cast<char>('0' + a % 10);
+                a /= 10;
+            } while (a != 0 || n <= static_cast<size_t>(decimals));
+            size_t len = 0;
+            if (units < 0)
+                out[len++] = '-';
+            while (n > 0) {
+                if (n == static_cast<size_t>(decimals))
+                    out[len++] = '.';
+                out[len++] = digits[--n];
+            }
+            return len;
+        }
+    }
+    auto r = std::to_chars(out, out + size, value, std::chars_format::fixed, decimals);
+    if (r.ec != std::errc())
+        return 0;
+    size_t len = static_cast<size_t>(r.ptr - out);
+    if (out[0] == '-' &&
+        std::string_view(out, len).find_first_of("123456789") == std::string_view::npos) {
+        std::memmove(out, out + 1, len - 1);
+        --len;
+    }
+    return len;
 }
 
 } // namespace
@@ -205,9 +239,9 @@ bool CDbfTable::WriteTable() {
         f.Write(m_header.data(), static_cast<UINT>(m_header.size()));
         size_t from = static_cast<size_t>(m_firstDirty) * static_cast<size_t>(m_recordLength);
         f.Seek(static_cast<LONGLONG>(m_header.size() + from), CFile::begin);
-        std::vector<uint8_t> tail(m_records.begin() + static_cast<long>(from), m_records.end());
-        tail.push_back(kFileEnd);
-        f.Write(tail.data(), static_cast<UINT>(tail.size()));
+        f.Write(m_records.data() + from, static_cast<UINT>(m_records.size() - from));
+        const uint8_t end = kFileEnd;
+        f.Write(&end, 1);
         f.SetLength(m_header.size() + m_records.size() + 1);
         f.Close();
     } catch (const CFileException&) {
@@ -218,12 +252,33 @@ bool CDbfTable::WriteTable() {
     return true;
 }
 
-int CDbfTable::FindField(const std::string& name) const {
-    std::string u = Upper(name);
-    for (size_t i = 0; i < m_fields.size(); ++i)
-        if (Upper(m_fields[i].name) == u)
+namespace {
+
+template <class Char>
+int FindFieldIn(const std::vector<DbfField>& fields, std::basic_string_view<Char> name) {
+    auto upper = [](auto c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const std::string& f = fields[i].name;
+        if (f.size() != name.size())
+            continue;
+        size_t k = 0;
+        while (k < f.size() && static_cast<unsigned>(upper(static_cast<unsigned char>(f[k]))) ==
+                                   static_cast<unsigned>(upper(name[k])))
+            ++k;
+        if (k == f.size())
             return static_cast<int>(i);
+    }
     return -1;
+}
+
+} // namespace
+
+int CDbfTable::FindField(std::string_view name) const {
+    return FindFieldIn(m_fields, name);
+}
+
+int CDbfTable::FindField(std::wstring_view name) const {
+    return FindFieldIn(m_fields, name);
 }
 
 const uint8_t* CDbfTable::GetRecordData(uint32_t recno) const {
@@ -241,7 +296,7 @@ void CDbfTable::BlankBuffer() {
         m_buffer.assign(static_cast<size_t>(m_recordLength), ' ');
 }
 
-void CDbfTable::AssignString(int field, const std::string& bytes) {
+void CDbfTable::AssignString(int field, std::string_view bytes) {
     if (!m_open || field < 0 || field >= GetFieldCount())
         return;
     size_t width = static_cast<size_t>(m_fields[field].width);
@@ -254,22 +309,16 @@ void CDbfTable::AssignString(int field, const std::string& bytes) {
 void CDbfTable::AssignNumber(int field, double value, int decimals) {
     if (!m_open || field < 0 || field >= GetFieldCount())
         return;
-    size_t width = static_cast<size_t>(m_fields[field].width);
-    std::string text;
-    if (std::isfinite(value)) {
-        char buf[400];
-        auto r = std::to_chars(buf, buf + sizeof(buf), value, std::chars_format::fixed, decimals);
-        if (r.ec == std::errc())
-            text.assign(buf, r.ptr);
-        // A negative value that rounds to zero is written as zero.
-        if (!text.empty() && text[0] == '-' && text.find_first_of("123456789") == std::string::npos)
-            text.erase(0, 1);
+    const size_t width = static_cast<size_t>(m_fields[field].width);
+    char buf[400];
+    size_t n = std::isfinite(value) ? FormatFixed(value, decimals, buf, sizeof(buf)) : 0;
+    uint8_t* p = m_buffer.data() + m_offsets[field];
+    if (n == 0 || n > width) {
+        std::memset(p, '*', width);
+        return;
     }
-    if (text.empty() || text.size() > width)
-        text.assign(width, '*');
-    else
-        text.insert(0, width - text.size(), ' ');
-    std::memcpy(m_buffer.data() + m_offsets[field], text.data(), width);
+    std::memset(p, ' ', width - n);
+    std::memcpy(p + width - n, buf, n);
 }
 
 std::string CDbfTable::GetFieldText(int field) const {
@@ -361,12 +410,8 @@ void CDbfTable::SetEof() {
 long CDbfTable::CurrentEntry() {
     if (!m_tag || m_recno == 0)
         return -1;
-    if (m_entry >= 0)
-        return m_entry;
-    const uint8_t* r = GetRecordData(m_recno);
-    std::string key(reinterpret_cast<const char*>(r + m_offsets[m_tag->field]),
-                    static_cast<size_t>(m_tag->keyLength));
-    m_entry = m_tag->Find(key, m_recno);
+    if (m_entry < 0)
+        m_entry = m_tag->Find(m_recno);
     return m_entry;
 }
 
@@ -376,7 +421,7 @@ int CDbfTable::PositionOnEntry(long entry) {
         SetEof();
         return kDbfEof;
     }
-    m_recno = entries[static_cast<size_t>(entry)].recno;
+    m_recno = entries[static_cast<size_t>(entry)];
     m_entry = entry;
     LoadBuffer();
     return kDbfSuccess;

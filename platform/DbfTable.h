@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Results of positioning calls; everything but success is non-zero.
@@ -49,7 +50,8 @@ public:
     // Byte offset of a field inside a record (after the deletion flag).
     int GetFieldOffset(int index) const { return m_offsets.at(index); }
     // Index of the field of that name, ignoring case; -1 when there is none.
-    int FindField(const std::string& name) const;
+    int FindField(std::string_view name) const;
+    int FindField(std::wstring_view name) const;
     uint32_t GetRecordCount() const { return m_count; }
     int GetRecordLength() const { return m_recordLength; }
     // Raw bytes of a record, deletion flag first; null outside 1..count.
@@ -63,7 +65,7 @@ public:
     // Record buffer: blank, assign fields, append as a new record.
     void BlankBuffer();
     // Cut to the field width or padded with blanks.
-    void AssignString(int field, const std::string& bytes);
+    void AssignString(int field, std::string_view bytes);
     // Fixed decimals, right-aligned; a value that does not fit fills the field with '*'.
     void AssignNumber(int field, double value, int decimals);
     // The field's bytes in the record buffer.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <shapefil.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -123,6 +124,8 @@ TEST_F(DbfTableTest, NumbersTakeTwoDecimalsInTheFieldWidthWhateverTheSeparator) 
         const char* text;
         double back;
     } cases[] = {{12.3456, "   12.35", 12.35},     {12.344, "   12.34", 12.34},
+                 {1.005, "    1.00", 1.0}, // the double lies below 1.005
+                 {0.125, "    0.12", 0.12},        {0.375, "    0.38", 0.38},
                  {-1.0, "   -1.00", -1.0},         {0.0, "    0.00", 0.0},
                  {-0.001, "    0.00", 0.0},        {99999.99, "99999.99", 99999.99},
                  {-9999.99, "-9999.99", -9999.99}, {99999.996, "********", 0.0},
@@ -216,6 +219,39 @@ TEST_F(DbfTableTest, SeekOrderPartialKeysAndEqualKeysInRecordOrder) {
     for (int r = again.Top(); r == kDbfSuccess; r = again.Skip())
         walk += Art(again);
     EXPECT_EQ(walk, "2741365");
+}
+
+TEST_F(DbfTableTest, TagOrderIsKeyThenRecordForAnyOrderOfAppends) {
+    // Keys in runs and scattered, appended in three batches with seeks between them.
+    std::vector<std::pair<std::string, std::string>> rows;
+    unsigned x = 12345;
+    for (int i = 0; i < 300; ++i) {
+        x = x * 1103515245u + 12345u;
+        const int key = i < 100 ? i / 20 : static_cast<int>((x >> 16) % 7);
+        rows.push_back({std::string(1, static_cast<char>('A' + key)), std::to_string(i)});
+    }
+    ASSERT_TRUE(CDbfTable::Create(Path("r.dat"), {{"SERIE", 'C', 10, 0}, {"ART", 'C', 5, 0}}));
+    CDbfTable t;
+    ASSERT_TRUE(t.Open(Path("r.dat")));
+    ASSERT_TRUE(t.CreateIndex(Path("r.idx"), "MAINKEY", "SERIE", ""));
+    ASSERT_TRUE(t.SelectTag("MAINKEY"));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        t.BlankBuffer();
+        t.AssignString(0, rows[i].first);
+        t.AssignString(1, rows[i].second);
+        ASSERT_TRUE(t.Append());
+        if (i == 120 || i == 200)
+            t.Seek("C"); // sorts what is there so far
+    }
+    auto expected = rows;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> walk, want;
+    for (int r = t.Top(); r == kDbfSuccess; r = t.Skip())
+        walk.push_back(Art(t));
+    for (const auto& e : expected)
+        want.push_back(e.second);
+    EXPECT_EQ(walk, want);
 }
 
 TEST_F(DbfTableTest, AnIndexThatDoesNotFitTheTableIsRefused) {
