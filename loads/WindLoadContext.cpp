@@ -37,8 +37,8 @@ double CWindLoadContext::GetVelocityPressureAtHeight() const {
         return 0.0;
     switch (Type()) {
     case 2: {
-        const auto* spec = dynamic_cast<const la::CLastDatSpec*>(data);
-        return spec ? spec->GetQRef() : 0.0;
+        const auto* entered = dynamic_cast<const la::CLastDatSpec*>(data);
+        return entered ? entered->GetQRef() : 0.0;
     }
     case 1:
         if (Country() == 0)
@@ -57,8 +57,8 @@ double CWindLoadContext::GetVelocityPressureAtReferenceHeight() const {
         return 0.0;
     switch (Type()) {
     case 2: {
-        const auto* spec = dynamic_cast<const la::CLastDatSpec*>(data);
-        return spec ? spec->GetQRef() : 0.0;
+        const auto* entered = dynamic_cast<const la::CLastDatSpec*>(data);
+        return entered ? entered->GetQRef() : 0.0;
     }
     case 1:
         if (Country() == 0)

@@ -56,12 +56,12 @@ inline la::CLastDat DutchHolder(const DutchSite& s) {
 }
 
 inline la::CLastDat SpecifiedHolder(double q, double cp, unsigned country = la::kCountryDE) {
-    la::CLastDatSpec spec;
-    spec.SetQ(q);
-    spec.SetCoefficient(cp);
+    la::CLastDatSpec entered;
+    entered.SetQ(q);
+    entered.SetCoefficient(cp);
     la::CLastDat holder;
     holder.Reset(country);
-    holder.SetData(spec);
+    holder.SetData(entered);
     return holder;
 }
 

@@ -149,8 +149,8 @@ TEST(VelocityPressureNEN6702, UnknownAreaGivesParametersOfOne) {
 }
 
 TEST(VelocityPressure, SpecifiedValuesNoneAndBritishData) {
-    la::CLastDat spec = SpecifiedHolder(0.73, 1.1);
-    CWindLoadContext ctx(&spec);
+    la::CLastDat entered = SpecifiedHolder(0.73, 1.1);
+    CWindLoadContext ctx(&entered);
     EXPECT_EQ(ctx.GetVelocityPressureAtHeight(), 0.73);
     EXPECT_EQ(ctx.GetVelocityPressureAtReferenceHeight(), 0.73);
 

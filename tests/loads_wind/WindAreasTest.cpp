@@ -399,11 +399,12 @@ TEST_F(WindAreas, RoofCoefficientsByPitch) {
         }
     }
     // Specified values: the entered coefficient.
-    la::CLastDat spec = SpecifiedHolder(0.6, 1.3);
+    la::CLastDat entered = SpecifiedHolder(0.6, 1.3);
     CLoadRecord rec;
     InitLoadRecord(rec);
     std::wstring error;
-    ASSERT_TRUE(CWindLoadContext(&spec).WindLoadCheckRoof(2, 20, 4.0, 0.0, 1.0, 1.0, rec, error));
+    ASSERT_TRUE(
+        CWindLoadContext(&entered).WindLoadCheckRoof(2, 20, 4.0, 0.0, 1.0, 1.0, rec, error));
     EXPECT_EQ(rec.cpFirstStrip, 1.3);
     EXPECT_EQ(rec.q, 0.6);
     EXPECT_EQ(rec.areaFirstStrip, 0u);
