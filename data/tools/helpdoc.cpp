@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     pdf.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
     pdf.setResolution(300);
     pdf.setCreator(QStringLiteral("Kavero"));
-    const QString title = markdown.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('#')).trimmed();
+    const QString title =
+        markdown.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('#')).trimmed();
     pdf.setTitle(title);
 
     QTextDocument doc;
