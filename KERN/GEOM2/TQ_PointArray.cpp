@@ -116,8 +116,12 @@ int TQ_C_PointArray::TQ_PointArray_ContainsPoint(const TQ_C_Vec3& p, const doubl
         const TQ_C_Vec3& e = polygon.data[i + 1 < polygon.count ? i + 1 : 0];
         double ax = s.x - p.x, ay = s.y - p.y, bx = e.x - p.x, by = e.y - p.y;
         double cross = ax * by - ay * bx, dot = ax * bx + ay * by;
-        if (std::fabs(cross) > TQ_TOLERANCE)
-            sum += std::atan2(cross, dot);
+        // Only an edge that p lies on adds nothing; an edge seen at a thin angle still counts,
+        // whatever the size of the polygon.
+        double edge = std::hypot(bx - ax, by - ay);
+        if (dot <= 0.0 && std::fabs(cross) <= TQ_TOLERANCE * edge)
+            continue;
+        sum += std::atan2(cross, dot);
     }
     if (std::fabs(sum - TQ_FULL_TURN_FINE) <= tol || std::fabs(-sum - TQ_FULL_TURN_FINE) <= tol)
         return TQ_C_Curve::CLASS_INSIDE;

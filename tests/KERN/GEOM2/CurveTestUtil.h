@@ -27,8 +27,9 @@ inline void ExpectPoint(const TQ_C_Vec3& p, double x, double y, double z = 0.0, 
 class MemStream : public VTools::VStream {
 public:
     std::uint32_t Read(void* buffer, std::uint32_t n) override {
-        std::uint32_t k = std::min<std::uint32_t>(n, bytes.size() - pos);
-        std::memcpy(buffer, bytes.data() + pos, k);
+        std::uint32_t k = pos < bytes.size() ? std::min<std::uint32_t>(n, bytes.size() - pos) : 0;
+        if (k > 0)
+            std::memcpy(buffer, bytes.data() + pos, k);
         if (k == n)
             pos += n;
         return k;
@@ -37,7 +38,8 @@ public:
         const unsigned char* p = static_cast<const unsigned char*>(buffer);
         if (bytes.size() < pos + n)
             bytes.resize(pos + n);
-        std::memcpy(bytes.data() + pos, p, n);
+        if (n > 0)
+            std::memcpy(bytes.data() + pos, p, n);
         pos += n;
         return n;
     }
