@@ -36,6 +36,11 @@ TEST(Settings, LanguageFallsBackToMachineOnlyWhenUserHasNone) {
     EXPECT_EQ(reg.SetLanguage(3), ERROR_SUCCESS);
     EXPECT_EQ(reg.GetLanguage(), 3);
     EXPECT_EQ(reg.GetArea(), 2);
+    const std::pair<DWORD, int> areas[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {255, 0}, {0x102, 2}};
+    for (auto [stored, read] : areas) {
+        PutDword(HKEY_CURRENT_USER, kMakerKey, L"area", stored);
+        EXPECT_EQ(reg.GetArea(), read) << stored;
+    }
 }
 
 TEST(Settings, ValueWithMoreThanFourBytesCountsAsMissing) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "KERN/Base/TQ_Array.h"
+#include "KERN/Base/TQ_Vec3.h"
+
+// Growable array of points; read as a polygon, its last point joins back to the first.
+class TQ_C_PointArray : public TQ_C_Array<TQ_C_Vec3, TQ_ArrayHeap::Kernel> {
+public:
+    TQ_C_PointArray();
+    TQ_C_PointArray(std::uint32_t n, std::uint16_t growStep);
+    TQ_C_PointArray(const TQ_C_PointArray& other);
+    TQ_C_PointArray& operator=(const TQ_C_PointArray& other);
+
+    void TQ_PointArray_Init(std::uint32_t n, std::uint16_t growStep);
+    void TQ_PointArray_Assign(const TQ_C_PointArray& other);
+    void TQ_PointArray_Copy(const TQ_C_PointArray& other);
+    bool TQ_PointArray_InsertAt(std::uint32_t i, const TQ_C_Vec3& p);
+    bool TQ_PointArray_Append(const TQ_C_Vec3& p);
+    bool TQ_PointArray_RemoveAt(std::uint32_t i);
+    void TQ_PointArray_RemoveRange(std::uint32_t first, std::uint32_t n);
+
+    // Set once a curve has appended a point, so the next curve of a chain skips its first
+    // point. A new array starts with it clear; initialising and copying leave it alone.
+    unsigned char flag;
+};
