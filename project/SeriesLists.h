@@ -1,7 +1,5 @@
 #pragma once
-// The profile-series lists that the positions offer, reached through the provider that the
-// series manager installs.
-#include <functional>
+// The profile-series list each module's positions offer.
 #include <vector>
 
 // The series lists of the modules, one per list operation of the series manager.
@@ -17,9 +15,5 @@ enum class ESeriesList {
     Ardolit,
 };
 
-using SeriesListProvider = std::function<std::vector<int>(ESeriesList)>;
-
-// Installs the provider and returns the previous one.
-SeriesListProvider SetSeriesListProvider(SeriesListProvider provider);
-// The list from the provider; empty while none is installed.
+// The list of the series manager.
 std::vector<int> GetSeriesList(ESeriesList list);

@@ -9,6 +9,7 @@
 #include "project/LamellePosition.h"
 #include "project/RiegelGlaslastPosition.h"
 #include "project/SchraegdachPosition.h"
+#include "database/SerieManager.h"
 #include "project/SeriesLists.h"
 #include "project/StatischeWertePosition.h"
 #include "project/WaermedehnungPosition.h"
@@ -278,30 +279,28 @@ TEST_F(PositionsTest, EachClassAnswersExactlyItsOwnTypeTest) {
 }
 
 TEST_F(PositionsTest, SeriesListsComeFromTheModulesList) {
-    auto previous = SetSeriesListProvider(
-        [](ESeriesList list) { return std::vector<int>{1000 + static_cast<int>(list)}; });
-    const std::map<std::string, ESeriesList> lists = {
-        {"CPfostenFTWindsoganprallPosition", ESeriesList::PfostenFT},
-        {"CRiegelFTWindsoganprallPosition", ESeriesList::RiegelFT},
-        {"CPfostenLFWindsoganprallPosition", ESeriesList::PfostenLF},
-        {"CRiegelLFWindsoganprallPosition", ESeriesList::RiegelLF},
-        {"CRiegelGlaslastPosition", ESeriesList::RiegelGlaslast},
-        {"CZweifeldtraegerWinsogAnprallPosition", ESeriesList::ZweifeldtraegerWindsog},
-        {"CZweifeldtraegerLFPosition", ESeriesList::ZweifeldtraegerLF},
-        {"CSchraegdachPosition", ESeriesList::Schraegdach},
-        {"CArdolitPosition", ESeriesList::Ardolit},
+    const CSerieManager& m = CSerieManager::Instance();
+    const std::map<std::string, std::vector<int>> lists = {
+        {"CPfostenFTWindsoganprallPosition", m.GetSeriesPfostenFT()},
+        {"CRiegelFTWindsoganprallPosition", m.GetSeriesRiegelFT()},
+        {"CPfostenLFWindsoganprallPosition", m.GetSeriesPfostenLF()},
+        {"CRiegelLFWindsoganprallPosition", m.GetSeriesRiegelLF()},
+        {"CRiegelGlaslastPosition", m.GetSeriesRiegelGlaslast()},
+        {"CZweifeldtraegerWinsogAnprallPosition", m.GetSeriesZweifeldtraegerWindsog()},
+        {"CZweifeldtraegerLFPosition", m.GetSeriesZweifeldtraegerLF()},
+        {"CSchraegdachPosition", m.GetSeriesSchraegdach()},
+        {"CArdolitPosition", m.GetSeriesArdolit()},
     };
+    // The lists differ, so a position asking the wrong one is caught.
+    EXPECT_NE(m.GetSeriesPfostenLF(), m.GetSeriesRiegelLF());
     for (const PositionClassCase& c : PositionClassCases()) {
         std::unique_ptr<CPosition> p(static_cast<CPosition*>(c.cls->CreateObject()));
         auto it = lists.find(c.name);
         std::vector<int> expected;
         if (it != lists.end())
-            expected = {1000 + static_cast<int>(it->second)};
+            expected = it->second;
         EXPECT_EQ(p->GetSerien(), expected) << c.name;
     }
-    SetSeriesListProvider(nullptr);
-    EXPECT_TRUE(CArdolitPosition().GetSerien().empty());
-    SetSeriesListProvider(previous);
 }
 
 TEST_F(PositionsTest, EveryClassClonesCompletely) {
