@@ -386,6 +386,14 @@ bool TQ_C_Arc::ProjectPoint(const TQ_C_Vec3& p, TQ_C_Vec3& foot, double& t, doub
     if (!ContainsAngle(a, tol))
         return false;
     ParamAtAngle(a, t);
+    // An angle within the tolerance outside the arc counts a whole turn from the start; it
+    // projects onto the nearer end instead.
+    double sweep = GetSweep();
+    double fromStart = TQ_NormalizeAngle(a - startAngle);
+    if (std::fabs(sweep) > TQ_TOLERANCE && fromStart > sweep) {
+        bool nearStart = TQ_FULL_TURN - fromStart < fromStart - sweep;
+        t = (nearStart != (clockwise != 0)) ? GetStartParam() : GetEndParam();
+    }
     PointAtParam(t, foot);
     dist = p.Distance(foot);
     return true;

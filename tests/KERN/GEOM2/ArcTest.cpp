@@ -410,6 +410,32 @@ TEST(TQArc, ProjectionTangentAndArea) {
         EXPECT_NEAR(dist, c.dist, 1e-9);
         EXPECT_NEAR(foot.Distance(kO), 2, 1e-12);
     }
+    // Angles just outside the arc, within a wide angle tolerance, project onto the nearer end.
+    TQ_C_Arc eighth(kO, kPi / 4, kPi / 2, 1);
+    struct Outside {
+        const TQ_C_Arc arc;
+        double angle, tol;
+        bool ok;
+        double t;
+    } outside[] = {
+        {eighth, kPi / 4 - 0.005, 0.01, true, 0.0},
+        {eighth, kPi / 2 + 0.005, 0.01, true, 1.0},
+        {Cw(eighth), kPi / 4 - 0.005, 0.01, true, 1.0},
+        {Cw(eighth), kPi / 2 + 0.005, 0.01, true, 0.0},
+        {eighth, kPi / 4 - 0.005, 1e-6, false, 0.0},
+        {TQ_C_Arc(kO, 3 * kPi / 2, kPi / 4, 1), 3 * kPi / 2 - 0.005, 0.01, true, 0.0},
+    };
+    for (const Outside& c : outside) {
+        TQ_C_Vec3 p(1.5 * std::cos(c.angle), 1.5 * std::sin(c.angle), 0), foot;
+        double t = -1, dist = -1;
+        ASSERT_EQ(c.arc.ProjectPoint(p, foot, t, dist, c.tol), c.ok) << c.angle;
+        if (!c.ok)
+            continue;
+        EXPECT_EQ(t, c.t) << c.angle;
+        EXPECT_LE(foot.Distance(c.arc.PointAt(c.t)), 1e-12);
+        EXPECT_NEAR(dist, p.Distance(foot), 1e-12);
+    }
+
     EXPECT_EQ(arc.ClassifyPoint(TQ_C_Vec3(0, 2, 0), 1e-6, kZ), 1);
     EXPECT_EQ(arc.ClassifyPoint(TQ_C_Vec3(0, 1, 0), 1e-6, kZ), 5);
     EXPECT_EQ(arc.ClassifyPoint(TQ_C_Vec3(0, 3, 0), 1e-6, kZ), 5);

@@ -35,7 +35,9 @@ const TQ_C_Vec3 kZ(0, 0, 1);
 class Generator {
 public:
     explicit Generator(unsigned seed) : m_Engine(seed) {}
-    double Uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(m_Engine); }
+    double Uniform(double a, double b) {
+        return std::uniform_real_distribution<double>(a, b)(m_Engine);
+    }
     int Int(int a, int b) { return std::uniform_int_distribution<int>(a, b)(m_Engine); }
 
 private:

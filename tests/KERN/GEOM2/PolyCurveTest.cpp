@@ -65,9 +65,8 @@ TEST(TQPolyCurve, UnitSquare) {
     struct Case {
         TQ_C_Vec3 p;
         int code;
-    } points[] = {{{0.5, 0.5, 0}, 3}, {{2, 2, 0}, 4},   {{1, 0.5, 0}, 1},
-                  {{0, 0, 0}, 1},     {{1.0000005, 0.5, 0}, 1}, {{0.5, 1.5, 0}, 4},
-                  {{0.999, 0.5, 0}, 3}};
+    } points[] = {{{0.5, 0.5, 0}, 3},       {{2, 2, 0}, 4},     {{1, 0.5, 0}, 1},    {{0, 0, 0}, 1},
+                  {{1.0000005, 0.5, 0}, 1}, {{0.5, 1.5, 0}, 4}, {{0.999, 0.5, 0}, 3}};
     for (const Case& c : points)
         EXPECT_EQ(square.ClassifyPoint(c.p, 1e-6, kZ), c.code) << c.p.x << "," << c.p.y;
 
@@ -121,7 +120,7 @@ TEST(TQPolyCurve, ParametersFollowTheLength) {
     struct Span {
         double t0, t1, length;
     } spans[] = {
-        {0, 1, total},          {0, 0.5, total / 2},     {0.25, 0.75, total / 2},
+        {0, 1, total},           {0, 0.5, total / 2},           {0.25, 0.75, total / 2},
         {0.6, 0.2, 0.4 * total}, {1.5 / total, 1, total - 1.5}, {-1, 2, total},
     };
     for (const Span& s : spans)
@@ -147,9 +146,12 @@ TEST(TQPolyCurve, SplitsAndTrims) {
         unsigned firstCount, secondCount;
         TQ_C_Vec3 joint;
     } cases[] = {
-        {0.5, true, 2, 2, {1, 1, 0}},      {0.0, true, 1, 3, {1, 0, 0}},
-        {1.0, false, 0, 0, {}},            {0.375, true, 2, 3, {1, 0.5, 0}},
-        {0.25 + 1e-12, true, 1, 3, {1, 0, 0}}, {-0.5, false, 0, 0, {}},
+        {0.5, true, 2, 2, {1, 1, 0}},
+        {0.0, true, 1, 3, {1, 0, 0}},
+        {1.0, false, 0, 0, {}},
+        {0.375, true, 2, 3, {1, 0.5, 0}},
+        {0.25 + 1e-12, true, 1, 3, {1, 0, 0}},
+        {-0.5, false, 0, 0, {}},
     };
     for (const Case& c : cases) {
         TQ_C_Curve *first, *second;
@@ -384,8 +386,7 @@ TEST(TQPolyCurve, OffsetAndMerge) {
     EXPECT_EQ(joined->GetElementCount(), 4u);
     EXPECT_TRUE(joined->IsClosed(1e-9));
     EXPECT_EQ(second.Merge(TQ_C_Line(TQ_C_Vec3(5, 5, 0), TQ_C_Vec3(6, 6, 0)), 1e-6), nullptr);
-    std::unique_ptr<TQ_C_Curve> withLine(
-        second.Merge(TQ_C_Line(kO, TQ_C_Vec3(-1, 0, 0)), 1e-6));
+    std::unique_ptr<TQ_C_Curve> withLine(second.Merge(TQ_C_Line(kO, TQ_C_Vec3(-1, 0, 0)), 1e-6));
     ASSERT_NE(withLine, nullptr);
     EXPECT_EQ(withLine->GetElementCount(), 3u);
 }

@@ -82,14 +82,18 @@ TEST(TQPolygon, Simplify) {
         const char* what;
         XY in, out;
     } cases[] = {
-        {"repeated and closing points", {{0, 0}, {0, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}},
+        {"repeated and closing points",
+         {{0, 0}, {0, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}},
          kSquare},
         {"collinear point", {{0, 0}, {1, 0}, {2, 0}, {2, 1}}, {{0, 0}, {2, 0}, {2, 1}}},
         {"nearly collinear point", {{0, 0}, {1, 5e-7}, {2, 0}, {1, 1}}, {{0, 0}, {2, 0}, {1, 1}}},
-        {"collinear run across the wrap", {{1, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}},
+        {"collinear run across the wrap",
+         {{1, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}},
          {{1, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}}},
         {"spike", {{0, 0}, {2, 0}, {1, 0}, {1, 1}}, {{0, 0}, {2, 0}, {1, 0}, {1, 1}}},
-        {"run of repeats keeps its last", {{0, 0}, {1, 0}, {1, 1e-7}, {1, 1}}, {{0, 0}, {1, 1e-7}, {1, 1}}},
+        {"run of repeats keeps its last",
+         {{0, 0}, {1, 0}, {1, 1e-7}, {1, 1}},
+         {{0, 0}, {1, 1e-7}, {1, 1}}},
         {"a line", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {{0, 0}, {3, 0}}},
         {"two equal points", {{1, 1}, {1, 1}}, {{1, 1}, {1, 1}}},
     };
