@@ -13,8 +13,8 @@
 int main() {
     InitDecimalSeparatorFromEnvironment();
     std::string dll = CLanguageManager::Instance().GetResourceDllName();
-    if (!dll.empty() &&
-        !LoadResourceLibrary(pm::CPathManager::GetInstance().GetProgramDir() + CString(dll.c_str())))
+    if (!dll.empty() && !LoadResourceLibrary(pm::CPathManager::GetInstance().GetProgramDir() +
+                                             CString(dll.c_str())))
         AfxMessageBox(L"the ressource container for the selected language was not found!");
     locals::CLocals::Instance().SetDefaultLanguage(L"DE");
     locals::CLocals::Instance().SetLanguage(CLanguageManager::Instance().GetLanguageCode().str());

@@ -58,7 +58,9 @@ int CRegistryManager::GetArea() const {
     DWORD v = 0, size = 0;
     if (!ReadNumber(false, L"area", v, size))
         return 0;
-    return static_cast<int>(v & 0xFF);
+    // Only Germany, Great Britain and the Netherlands have load rules.
+    int area = static_cast<int>(v & 0xFF);
+    return area <= 2 ? area : 0;
 }
 
 LONG CRegistryManager::SetArea(int area) {

@@ -1,0 +1,11 @@
+#include "app/FolderBrowser.h"
+
+#include "app/PresenterOptions.h"
+
+int BrowseForFolder(HWND owner, const CString& folder, CString& chosen) {
+    (void)folder;
+    (void)chosen;
+    if (!owner)
+        return kavero::kBrowseFailed;
+    return kavero::kBrowseFailed;
+}
