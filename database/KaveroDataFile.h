@@ -5,14 +5,21 @@
 #include "platform/Object.h"
 #include "platform/String.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
+class CArchive;
+
+// Reads or writes count records behind the records' class tag. Loading refuses a class
+// tag of another class or schema (CArchiveException badClass or badSchema) and throws
+// endOfFile when a text or picture is longer than the bytes left.
+void SerializeElements(CArchive& ar, CKaveroDataRecord* records, int count);
+
 // All records of the profile data file; a record's position is its picture index.
 class CKaveroDataFile : public CObject {
+    DECLARE_SERIAL(CKaveroDataFile)
 public:
-    static constexpr int kSchema = 1;
+    static constexpr UINT kSchema = 1;
 
     enum ReadResult {
         readOk,
@@ -21,9 +28,12 @@ public:
         readUnknownSchema, // the records' class has a schema other than 1
     };
 
+    // The record count, then the records. Loading replaces the records.
+    void Serialize(CArchive& ar) override;
+
     // Reads the records of a file or of its bytes; on failure the records stay as they were.
     ReadResult Read(const CString& path);
-    ReadResult Read(const uint8_t* data, size_t size);
+    ReadResult Read(std::vector<uint8_t>& bytes);
     // The archive bytes of the records (texts in UTF-16).
     std::vector<uint8_t> Store() const;
     bool Write(const CString& path) const;
@@ -37,5 +47,7 @@ public:
     void RemoveAll() { m_records.clear(); }
 
 private:
+    ReadResult Load(CArchive& ar);
+
     std::vector<CKaveroDataRecord> m_records;
 };

@@ -3,6 +3,8 @@
 #include "platform/Dib.h"
 #include "platform/Png.h"
 
+IMPLEMENT_SERIAL(CKaveroDataRecord, CObject, CKaveroDataRecord::kSchema | VERSIONABLE_SCHEMA)
+
 bool FitPicture(int bitmapWidth, int bitmapHeight, const PictureRect& target, bool printing,
                 PictureRect& destination) {
     destination = PictureRect{};

@@ -26,8 +26,9 @@ bool FitPicture(int bitmapWidth, int bitmapHeight, const PictureRect& target, bo
 
 // A profile record: series, article number, profile kind, section values and picture.
 class CKaveroDataRecord : public CObject {
+    DECLARE_SERIAL(CKaveroDataRecord)
 public:
-    static constexpr int kSchema = 1;
+    static constexpr UINT kSchema = 1;
 
     // True when the record carries picture bytes.
     bool HasImage() const { return imageLength > 0 && !image.empty(); }

@@ -151,12 +151,6 @@ void CArchive::EnsureBytesLeft(uint64_t count) const {
             throw CArchiveException(CArchiveException::readOnly);                                  \
         PutLE<T>(*m_out, v);                                                                       \
         return *this;                                                                              \
-    }                                                                                              \
-    CArchive& CArchive::operator>>(T& v) {                                                         \
-        uint8_t b[sizeof(T)];                                                                      \
-        Read(b, sizeof(T));                                                                        \
-        v = GetLE<T>(b);                                                                           \
-        return *this;                                                                              \
     }
 
 KV_ARCHIVE_STORE(BYTE)
@@ -171,14 +165,6 @@ CArchive& CArchive::operator<<(double v) {
     uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
     PutLE<uint64_t>(*m_out, bits);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(double& v) {
-    uint8_t b[8];
-    Read(b, 8);
-    uint64_t bits = GetLE<uint64_t>(b);
-    std::memcpy(&v, &bits, sizeof v);
     return *this;
 }
 

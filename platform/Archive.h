@@ -7,6 +7,7 @@
 #include "platform/Types.h"
 
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <map>
 #include <string>
@@ -101,6 +102,8 @@ public:
     void SetObjectSchema(UINT schema) { m_nObjectSchema = schema; }
 
 private:
+    // A little-endian value at the read position.
+    template <typename T> void ReadLE(T& v);
     void Init();
     void Need(uint64_t count) const { EnsureBytesLeft(count); }
     DWORD ReadStringLength(bool& unicode);
@@ -130,3 +133,39 @@ private:
     std::map<const CRuntimeClass*, UINT> m_schemas;
     UINT m_nObjectSchema = static_cast<UINT>(-1);
 };
+
+template <typename T> inline void CArchive::ReadLE(T& v) {
+    if (!m_loading)
+        throw CArchiveException(CArchiveException::writeOnly);
+    if (sizeof(T) > m_size - m_pos)
+        throw CArchiveException(CArchiveException::endOfFile);
+    uint64_t x = 0;
+    for (size_t i = 0; i < sizeof(T); ++i)
+        x |= static_cast<uint64_t>(m_data[m_pos + i]) << (8 * i);
+    m_pos += sizeof(T);
+    v = static_cast<T>(x);
+}
+
+// Reading values is inline: the profile data file reads some hundred thousand of them.
+inline CArchive& CArchive::operator>>(BYTE& v) {
+    ReadLE(v);
+    return *this;
+}
+inline CArchive& CArchive::operator>>(WORD& v) {
+    ReadLE(v);
+    return *this;
+}
+inline CArchive& CArchive::operator>>(DWORD& v) {
+    ReadLE(v);
+    return *this;
+}
+inline CArchive& CArchive::operator>>(LONG& v) {
+    ReadLE(v);
+    return *this;
+}
+inline CArchive& CArchive::operator>>(double& v) {
+    uint64_t bits;
+    ReadLE(bits);
+    std::memcpy(&v, &bits, sizeof v);
+    return *this;
+}

@@ -1,5 +1,7 @@
 #include "platform/Encoding.h"
 
+#include <iterator>
+
 namespace {
 // Windows-1252 0x80..0x9F; 0 marks an unassigned byte (kept as the C1 control).
 const char16_t kCp1252High[32] = {
@@ -41,12 +43,43 @@ std::wstring Utf16ToWide(const std::u16string& s) {
     return out;
 }
 
+namespace {
+
+// Little-endian 16-bit units of a byte buffer, read one by one.
+struct Utf16LEUnits {
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = wchar_t;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const wchar_t*;
+    using reference = wchar_t;
+    const uint8_t* p;
+    wchar_t operator*() const { return static_cast<wchar_t>(p[0] | (p[1] << 8)); }
+    Utf16LEUnits& operator++() {
+        p += 2;
+        return *this;
+    }
+    Utf16LEUnits operator++(int) {
+        Utf16LEUnits u = *this;
+        p += 2;
+        return u;
+    }
+    bool operator==(const Utf16LEUnits& o) const { return p == o.p; }
+};
+
+} // namespace
+
 std::wstring Utf16LEToWide(const uint8_t* data, size_t bytes) {
-    std::u16string u;
-    u.reserve(bytes / 2);
-    for (size_t i = 0; i + 1 < bytes; i += 2)
-        u += static_cast<char16_t>(data[i] | (data[i + 1] << 8));
-    return Utf16ToWide(u);
+    const size_t units = bytes / 2;
+    // Texts without surrogates, nearly all of them, are copied unit by unit at once.
+    std::wstring out(Utf16LEUnits{data}, Utf16LEUnits{data + 2 * units});
+    for (wchar_t c : out)
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            std::u16string u(units, u'\0');
+            for (size_t i = 0; i < units; ++i)
+                u[i] = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));
+            return Utf16ToWide(u);
+        }
+    return out;
 }
 
 std::wstring Utf16BEToWide(const uint8_t* data, size_t bytes) {

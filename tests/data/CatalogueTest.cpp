@@ -7,6 +7,7 @@
 #include "platform/Encoding.h"
 #include "platform/MessageBox.h"
 #include "platform/System.h"
+#include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -38,14 +39,7 @@ std::set<int> SeriesWithProfiles() {
 class CatalogueTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        char templ[] = "/tmp/kv_catalogue_XXXXXX";
-        ASSERT_NE(mkdtemp(templ), nullptr);
-        s_root = templ;
-        for (const char* v :
-             {"HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "APPDATA"}) {
-            std::filesystem::create_directories(s_root + "/" + v);
-            setenv(v, (s_root + "/" + v).c_str(), 1);
-        }
+        s_home = new ScopedTestHome;
         OverrideModuleFileName(CString(Utf8ToWide(kProgramDir + "/Kavero")));
         locals::CLocals::Instance().SetDefaultLanguage(L"DE");
         locals::CLocals::Instance().SetLanguage(L"DE");
@@ -56,7 +50,7 @@ protected:
     static void TearDownTestSuite() {
         delete s_file;
         OverrideModuleFileName(CString());
-        std::filesystem::remove_all(s_root);
+        delete s_home;
     }
 
     // The series id of each German name.
@@ -67,11 +61,11 @@ protected:
         return ids;
     }
 
-    static std::string s_root;
+    static ScopedTestHome* s_home;
     static CKaveroDataFile* s_file;
 };
 
-std::string CatalogueTest::s_root;
+ScopedTestHome* CatalogueTest::s_home = nullptr;
 CKaveroDataFile* CatalogueTest::s_file = nullptr;
 
 TEST_F(CatalogueTest, EverySeriesOfTheModulesHasTenToFortyProfiles) {

@@ -248,8 +248,8 @@ TEST_F(DataManagerTest, AnOldTableThatCannotBeDeletedStopsTheRebuild) {
 TEST_F(DataManagerTest, AFailedCreationLeavesTheManagerClosed) {
     WriteCatalogue("Profdata.sdb", Catalogue());
     // The user-data folder cannot be made: a file stands where its parent should be.
-    std::filesystem::remove_all(m_root + "/appdata");
-    std::ofstream(m_root + "/appdata") << "in the way";
+    std::filesystem::remove_all(AppDataDir());
+    std::ofstream(AppDataDir()) << "in the way";
     CDataManager dm;
     dm.Open();
     EXPECT_FALSE(dm.IsOpen());
@@ -261,8 +261,8 @@ TEST_F(DataManagerTest, AFailedCreationLeavesTheManagerClosed) {
     EXPECT_EQ(profiles.GetSize(), 0);
 
     // Once the folder can be made, the next use opens the table.
-    std::filesystem::remove(m_root + "/appdata");
-    std::filesystem::create_directory(m_root + "/appdata");
+    std::filesystem::remove(AppDataDir());
+    std::filesystem::create_directory(AppDataDir());
     dm.Open();
     EXPECT_TRUE(dm.IsOpen());
     EXPECT_TRUE(dm.GetDatabase().IsOpen());

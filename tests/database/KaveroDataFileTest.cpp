@@ -92,8 +92,8 @@ TEST(KaveroDataFile, WrittenFileReadsBackRecordByRecord) {
     CKaveroDataRecord b = Record(L"", L"", -0.5); // empty texts, no picture
     b.profilart = L"";
     CKaveroDataRecord c = Record(std::wstring(300, L'x').c_str(), L"\u20ac-1", 1e10);
-    c.imageLength = -5; // no picture either
-    CKaveroDataRecord d = Record(L"Dach", L"D-1", 3.0);
+    c.imageLength = -5;                                            // no picture either
+    CKaveroDataRecord d = Record(L"Dach \U0001F3E0", L"D-1", 3.0); // beyond 16 bits
     d.SetImage(SmallPng(4, 4));
     for (const auto* r : {&a, &b, &c, &d})
         out.Add(*r);
@@ -131,7 +131,7 @@ TEST(KaveroDataFile, CountsOf0xFFFFAndMoreUseTheLongForm) {
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 6),
               std::vector<uint8_t>(head, head + 6));
     CKaveroDataFile in;
-    ASSERT_EQ(in.Read(bytes.data(), bytes.size()), CKaveroDataFile::readOk);
+    ASSERT_EQ(in.Read(bytes), CKaveroDataFile::readOk);
     ASSERT_EQ(in.GetSize(), 0xFFFF);
     EXPECT_EQ(in.GetAt(0xFFFE).artikelNr, L"65534");
     EXPECT_EQ(in.GetAt(0xFFFE).ae, 65534.0);
@@ -153,7 +153,7 @@ TEST(KaveroDataFile, ReadsEightBitTexts) {
     b.insert(b.end(), {1, 2, 3});
 
     CKaveroDataFile f;
-    ASSERT_EQ(f.Read(b.data(), b.size()), CKaveroDataFile::readOk);
+    ASSERT_EQ(f.Read(b), CKaveroDataFile::readOk);
     ASSERT_EQ(f.GetSize(), 1);
     const CKaveroDataRecord& r = f.GetAt(0);
     EXPECT_EQ(r.serie, L"Fl\u00fcgel 60");
@@ -174,7 +174,7 @@ TEST(KaveroDataFile, ASchemaOtherThanOneIsUnreadable) {
 
     CKaveroDataFile f;
     f.Add(Record(L"before", L"0", 0));
-    EXPECT_EQ(f.Read(bytes.data(), bytes.size()), CKaveroDataFile::readUnknownSchema);
+    EXPECT_EQ(f.Read(bytes), CKaveroDataFile::readUnknownSchema);
     ASSERT_EQ(f.GetSize(), 1);
     EXPECT_EQ(f.GetAt(0).serie, L"before");
 }
@@ -192,8 +192,8 @@ TEST(KaveroDataFile, DamagedFilesAreFormatErrorsAndChangeNothing) {
 
     CKaveroDataFile f;
     f.Add(Record(L"before", L"0", 0));
-    auto expectFormatError = [&](const std::vector<uint8_t>& bytes) {
-        EXPECT_EQ(f.Read(bytes.data(), bytes.size()), CKaveroDataFile::readFormatError);
+    auto expectFormatError = [&](std::vector<uint8_t> bytes) {
+        EXPECT_EQ(f.Read(bytes), CKaveroDataFile::readFormatError);
         ASSERT_EQ(f.GetSize(), 1);
         EXPECT_EQ(f.GetAt(0).serie, L"before");
     };

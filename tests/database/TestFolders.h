@@ -4,6 +4,7 @@
 #include "platform/Encoding.h"
 #include "platform/MessageBox.h"
 #include "platform/System.h"
+#include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +12,16 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class FolderTest : public testing::Test {
 protected:
     void SetUp() override {
-        char templ[] = "/tmp/kv_profdata_XXXXXX";
-        ASSERT_NE(mkdtemp(templ), nullptr);
-        m_root = templ;
-        for (const char* d : {"/bin", "/home", "/config", "/xdgdirs", "/data", "/appdata"})
-            std::filesystem::create_directories(m_root + d);
-        setenv("HOME", (m_root + "/home").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (m_root + "/config").c_str(), 1);
-        setenv("XDG_CONFIG_DIRS", (m_root + "/xdgdirs").c_str(), 1);
-        setenv("XDG_DATA_HOME", (m_root + "/data").c_str(), 1);
-        setenv("APPDATA", (m_root + "/appdata").c_str(), 1);
+        m_home = std::make_unique<ScopedTestHome>();
+        m_root = m_home->root;
+        std::filesystem::create_directories(m_root + "/bin");
         OverrideModuleFileName(W(m_root + "/bin/Kavero"));
         m_oldHandler = SetMessageBoxHandler([this](const CString& text, const CString&, UINT) {
             messages.push_back(text.str());
@@ -36,13 +31,14 @@ protected:
     void TearDown() override {
         SetMessageBoxHandler(m_oldHandler);
         OverrideModuleFileName(CString());
-        std::filesystem::remove_all(m_root);
+        m_home.reset();
     }
 
     static CString W(const std::string& s) { return CString(Utf8ToWide(s)); }
     std::string ProgramDir() const { return m_root + "/bin/"; }
-    // The user-data folder of the maker's edition.
-    std::string UserDir() const { return m_root + "/appdata/orvela/kavero/"; }
+    // The per-user application-data folder and the maker's edition's user-data folder.
+    std::string AppDataDir() const { return m_root + "/home/.local/share"; }
+    std::string UserDir() const { return AppDataDir() + "/orvela/kavero/"; }
 
     // Writes "profiles.ini" of a language (UTF-16 with byte-order mark) and empties the
     // text catalogue's cache.
@@ -69,5 +65,6 @@ protected:
     std::vector<std::wstring> messages;
 
 private:
+    std::unique_ptr<ScopedTestHome> m_home;
     MessageBoxHandler m_oldHandler;
 };
