@@ -20,7 +20,7 @@ CDataManager::FileChooser& Chooser() {
 // The number at the start of a text, as "%lf" reads it; 0 for a text that starts with no
 // finite decimal number.
 double ScanDouble(const CString& text) {
-    std::wstring s = text.str();
+    const std::wstring& s = text.str();
     size_t i = s.find_first_not_of(L" \t\r\n");
     if (i == std::wstring::npos)
         return 0.0;
