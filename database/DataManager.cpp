@@ -133,6 +133,7 @@ void CDataManager::ImportMakerProfiles(CKaveroDataFile& profiles) {
               profilart = db.Field(L"Profilart"), ie = db.Field(L"ie"), iy = db.Field(L"iy"),
               ae = db.Field(L"ae"), we = db.Field(L"we"), ph = db.Field(L"ph"),
               imageIndex = db.Field(L"IMAGEINDEX");
+    db.Reserve(profiles.GetSize());
     for (int i = 0; i < profiles.GetSize(); ++i) {
         CKaveroDataRecord& r = profiles.ElementAt(i);
         r.serie.Trim();

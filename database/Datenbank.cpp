@@ -186,6 +186,11 @@ void CDatenbank::BlankRecord() {
         m_table->BlankBuffer();
 }
 
+void CDatenbank::Reserve(long records) {
+    if (m_table && records > 0)
+        m_table->Reserve(static_cast<uint32_t>(records));
+}
+
 bool CDatenbank::Append() {
     return m_table && m_table->Append();
 }

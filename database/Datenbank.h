@@ -60,6 +60,7 @@ private:
     int Field(const CString& name) const;
     void SetString(int field, const CString& text);
     void SetDouble(int field, double value);
+    void Reserve(long records);
 
     std::unique_ptr<CDbfTable> m_table;
     int m_keyLength = 0;

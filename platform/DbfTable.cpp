@@ -4,6 +4,7 @@
 #include "platform/System.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -354,6 +355,11 @@ bool CDbfTable::Append() {
     if (m_index)
         m_index->Add(*this, m_count);
     return true;
+}
+
+void CDbfTable::Reserve(uint32_t records) {
+    if (m_open && records <= (SIZE_MAX - m_records.size()) / static_cast<size_t>(m_recordLength))
+        m_records.reserve(m_records.size() + static_cast<size_t>(records) * m_recordLength);
 }
 
 bool CDbfTable::OpenIndex(const CString& path) {

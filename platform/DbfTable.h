@@ -75,6 +75,8 @@ public:
     double GetFieldNumber(int field) const;
     // Appends the buffer as a new record, which becomes current; the index follows.
     bool Append();
+    // Room for that many more records, for appending many at once.
+    void Reserve(uint32_t records);
 
     // Attaches the index file of the table; false when it is missing, damaged or does not
     // belong to the table as it stands.
