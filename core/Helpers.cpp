@@ -12,6 +12,8 @@
 
 bool IsZeroEps(double x, double eps) { return std::fabs(x) <= eps; }
 
+bool IsZero(double x) { return !(std::fabs(x) >= 1e-5); }
+
 std::wstring LoadResString(unsigned id) { return LoadStringText(id).str(); }
 
 std::wstring LoadResStringFormat(unsigned id, const std::wstring& arg) {

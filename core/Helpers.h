@@ -7,6 +7,8 @@
 class CFile;
 
 bool IsZeroEps(double x, double eps);
+// True below 1e-5 in absolute value, and for a value that is not a number.
+bool IsZero(double x);
 // String-table text of the current resource module; empty when unknown.
 std::wstring LoadResString(unsigned id);
 // The string-table text with its single "%s" replaced by arg.

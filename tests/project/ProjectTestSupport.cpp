@@ -17,10 +17,10 @@
 #include "project/WaermedehnungPosition.h"
 #include "project/ZweifeldtraegerLFPosition.h"
 #include "project/ZweifeldtraegerPosition.h"
+#include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -29,19 +29,14 @@ namespace {
 class PrivateUserFolder : public ::testing::Environment {
 public:
     void SetUp() override {
-        char tmpl[] = "/tmp/kvprojXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        m_root = tmpl;
-        for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "APPDATA"})
-            setenv(var, m_root.c_str(), 1);
-        setenv("XDG_CONFIG_DIRS", (m_root + "/etc").c_str(), 1);
+        m_home = std::make_unique<ScopedTestHome>();
         ResetResourceModule();
         SetDecimalSeparator(L'.');
     }
-    void TearDown() override { std::system(("rm -rf '" + m_root + "'").c_str()); }
+    void TearDown() override { m_home.reset(); }
 
 private:
-    std::string m_root;
+    std::unique_ptr<ScopedTestHome> m_home;
 };
 
 const auto* const g_env = ::testing::AddGlobalTestEnvironment(new PrivateUserFolder);

@@ -1,0 +1,22 @@
+#include "app/HelpDocuments.h"
+
+#include "core/LanguageManager.h"
+#include "core/PathManager.h"
+#include "platform/Shell.h"
+#include "platform/System.h"
+
+bool OpenHelpDocument() {
+    const CString path = pm::CPathManager::GetInstance().GetInfosDir() + L"KaveroHelp" +
+                         CLanguageManager::Instance().GetLanguageCode() + L".pdf";
+    if (!FileExists(path))
+        return false;
+    return ShellOpenDocument(path);
+}
+
+void OpenInfoPdf() {
+    const CString dir = pm::CPathManager::GetInstance().GetInfosDir();
+    const std::vector<CString> found = FindFiles(dir, L"infobkbdk*.pdf");
+    if (found.empty())
+        return;
+    ShellOpenDocument(dir + found.front());
+}

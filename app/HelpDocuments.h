@@ -1,0 +1,9 @@
+#pragma once
+// The help documents of the program folder's "infos" folder.
+
+// Opens "KaveroHelp" + language code + ".pdf"; false when it is missing or the desktop
+// could not open it.
+bool OpenHelpDocument();
+// Opens the first "infobkbdk*.pdf" (topic of the single-span input pages); nothing when
+// there is none.
+void OpenInfoPdf();
