@@ -137,6 +137,14 @@ int CDatenbank::FindTrimmed(const CString& fieldName, const CString& value) {
     }
 }
 
+int CDatenbank::Top() {
+    return m_table ? m_table->Top() : kDbfError;
+}
+
+int CDatenbank::Skip() {
+    return m_table ? m_table->Skip() : kDbfError;
+}
+
 int CDatenbank::Field(const CString& name) const {
     return m_table ? m_table->FindField(std::wstring_view(name.str())) : -1;
 }

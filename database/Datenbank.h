@@ -37,6 +37,10 @@ public:
     // The first record in tag order whose field, without leading blanks, equals value
     // without its leading blanks; 0 when found, else the end-of-file code.
     int FindTrimmed(const CString& fieldName, const CString& value);
+    // The first record in tag order, and the next one; 0 when on a record, else the
+    // end-of-file code.
+    int Top();
+    int Skip();
 
     void SetString(const CString& fieldName, const CString& text);
     // Two decimals in the field's width.

@@ -224,3 +224,12 @@ std::vector<CString> FindFiles(const CString& folder, const CString& pattern) {
     std::sort(out.begin(), out.end());
     return out;
 }
+
+time_t GetCreationTime(const CString& path) {
+    struct statx stx;
+    if (::statx(AT_FDCWD, N(path).c_str(), 0, STATX_BTIME | STATX_MTIME, &stx) != 0)
+        return 0;
+    if (stx.stx_mask & STATX_BTIME)
+        return static_cast<time_t>(stx.stx_btime.tv_sec);
+    return static_cast<time_t>(stx.stx_mtime.tv_sec);
+}

@@ -55,3 +55,7 @@ bool WriteFileAtomically(const CString& path, const std::vector<uint8_t>& bytes)
 
 // Names of the entries of a folder that match a wildcard pattern ("*.sdb"), sorted.
 std::vector<CString> FindFiles(const CString& folder, const CString& pattern);
+
+// Creation time of a file where the file system records it, else its modification time;
+// 0 when the file cannot be inspected.
+time_t GetCreationTime(const CString& path);

@@ -27,6 +27,10 @@ void CPositionen::Add(CPosition* position) {
     std::stable_sort(m_list.begin(), m_list.end(), ComparePositionName);
 }
 
+void CPositionen::Sort(bool (*less)(const CPosition*, const CPosition*)) {
+    std::stable_sort(m_list.begin(), m_list.end(), less);
+}
+
 int CPositionen::FindPositionByName(const CString& name) const {
     for (size_t i = 0; i < m_list.size(); ++i)
         if (m_list[i]->m_strName == name)

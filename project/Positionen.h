@@ -30,6 +30,8 @@ public:
     // Deletes every position, last first.
     void Clear();
     void Swap(CPositionen& other) { m_list.swap(other.m_list); }
+    // Reorders the list by a strict less-than predicate; it keeps that order until the next Add.
+    void Sort(bool (*less)(const CPosition*, const CPosition*));
 
     int GetSize() const { return static_cast<int>(m_list.size()); }
     CPosition* GetAt(int index) const { return m_list.at(index); }

@@ -1,5 +1,5 @@
-// Draws the pictures of the main window, the printed sheet and the toolbar into PNG files
-// named after their resource ids.
+// Draws the pictures of the main window, the printed sheet, the toolbar and its pickers into
+// PNG files named "<id>_<name>.png" (resources/images is their home; run by hand to redraw).
 //   shellart <output folder>
 #include <QDir>
 #include <QFontDatabase>
@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -36,8 +37,8 @@ const Edition kOrvela{"ORVELA", QColor(22, 38, 60), QColor(44, 74, 110), QColor(
 const Edition kBrevan{"BREVAN", QColor(18, 48, 44), QColor(36, 90, 82), QColor(150, 200, 188),
                       QColor(220, 180, 60)};
 
-bool Save(const QImage& img, const QString& dir, int id) {
-    const QString path = dir + QStringLiteral("/%1.png").arg(id);
+bool Save(const QImage& img, const QString& dir, int id, const char* name) {
+    const QString path = dir + QStringLiteral("/%1_%2.png").arg(id).arg(QString::fromLatin1(name));
     if (!img.save(path, "PNG")) {
         std::fprintf(stderr, "shellart: cannot write %s\n", qPrintable(path));
         return false;
@@ -438,6 +439,7 @@ void ToolSection(QPainter& p, bool) {
 
 struct Item {
     int normal, highlighted;
+    const char* name;
     Painter draw;
 };
 
@@ -458,28 +460,33 @@ int main(int argc, char** argv) {
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
     bool ok = true;
-    ok &= Save(Background(kOrvela, 950, 618, "Statische Vordimensionierung"), dir, 368);
-    ok &= Save(Background(kBrevan, 1113, 792, "Statische Vordimensionierung"), dir, 213);
-    ok &= Save(Splash(kOrvela, 502, 373), dir, 176);
-    ok &= Save(Splash(kBrevan, 524, 373), dir, 214);
-    ok &= Save(Logo(kOrvela, 284, 49), dir, 311);
-    ok &= Save(Logo(kBrevan, 284, 49), dir, 360);
+    ok &=
+        Save(Background(kOrvela, 950, 618, "Statische Vordimensionierung"), dir, 368, "background");
+    ok &= Save(Background(kBrevan, 1113, 792, "Statische Vordimensionierung"), dir, 213,
+               "background_brevan");
+    ok &= Save(Splash(kOrvela, 502, 373), dir, 176, "splash");
+    ok &= Save(Splash(kBrevan, 524, 373), dir, 214, "splash_brevan");
+    ok &= Save(Logo(kOrvela, 284, 49), dir, 311, "logo");
+    ok &= Save(Logo(kBrevan, 284, 49), dir, 360, "logo_brevan");
 
     const Item pickers[] = {
-        {184, 193, [](QPainter& p, bool h) { FrameWith(p, h, true, true); }},
-        {191, 192, [](QPainter& p, bool h) { FrameWith(p, h, false, true); }},
-        {286, 285, FireDoor},
-        {203, 204, [](QPainter& p, bool h) { Beam(p, h, 1, 90); }},
-        {205, 206, [](QPainter& p, bool h) { Beam(p, h, 2, 90); }},
-        {194, 195, [](QPainter& p, bool h) { FrameWith(p, h, false, false); }},
-        {210, 211, [](QPainter& p, bool h) { GlassLoad(p, h, false); }},
-        {196, 197, [](QPainter& p, bool h) { Beam(p, h, 1, 30); }},
-        {201, 202, [](QPainter& p, bool h) { Beam(p, h, 2, 30); }},
-        {198, 199, [](QPainter& p, bool h) { GlassLoad(p, h, true); }},
+        {184, 193, "pick_post_window", [](QPainter& p, bool h) { FrameWith(p, h, true, true); }},
+        {191, 192, "pick_transom_window",
+         [](QPainter& p, bool h) { FrameWith(p, h, false, true); }},
+        {286, 285, "pick_fire_door", FireDoor},
+        {203, 204, "pick_post_single", [](QPainter& p, bool h) { Beam(p, h, 1, 90); }},
+        {205, 206, "pick_post_two", [](QPainter& p, bool h) { Beam(p, h, 2, 90); }},
+        {194, 195, "pick_transom_facade",
+         [](QPainter& p, bool h) { FrameWith(p, h, false, false); }},
+        {210, 211, "pick_glass_facade", [](QPainter& p, bool h) { GlassLoad(p, h, false); }},
+        {196, 197, "pick_rafter_single", [](QPainter& p, bool h) { Beam(p, h, 1, 30); }},
+        {201, 202, "pick_rafter_two", [](QPainter& p, bool h) { Beam(p, h, 2, 30); }},
+        {198, 199, "pick_glass_roof", [](QPainter& p, bool h) { GlassLoad(p, h, true); }},
     };
     for (const Item& it : pickers) {
-        ok &= Save(Tile(it.draw, false), dir, it.normal);
-        ok &= Save(Tile(it.draw, true), dir, it.highlighted);
+        ok &= Save(Tile(it.draw, false), dir, it.normal, it.name);
+        ok &=
+            Save(Tile(it.draw, true), dir, it.highlighted, (std::string(it.name) + "_hot").c_str());
     }
 
     // Toolbar 182: one strip of 64 x 64 buttons in the order of the toolbar's commands.
@@ -500,7 +507,7 @@ int main(int argc, char** argv) {
             p.drawImage(i * S, 0, tile);
         }
     }
-    ok &= Save(strip, dir, 182);
+    ok &= Save(strip, dir, 182, "toolbar");
 
     // Application icon 128: the emblem on the edition colour.
     QImage icon(48, 48, QImage::Format_ARGB32);
@@ -513,6 +520,6 @@ int main(int argc, char** argv) {
         p.drawRoundedRect(QRectF(1, 1, 46, 46), 8, 8);
         DrawProfileSection(p, QRectF(12, 8, 24, 32), Qt::white, kOrvela.mid);
     }
-    ok &= Save(icon, dir, 128);
+    ok &= Save(icon, dir, 128, "kavero");
     return ok ? 0 : 1;
 }
