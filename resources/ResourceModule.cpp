@@ -1,6 +1,7 @@
 // One resource module: the built-in German one (KV_LANG 0) or a language library
 // (KV_LANG 1 English, 2 French).
 #include "platform/Resources.h"
+#include "platform/ui/DialogMacros.h"
 
 #ifndef KV_LANG
 #define KV_LANG 0
@@ -33,6 +34,15 @@ const KvResText kTexts[] = {
 #include "kv_all_strings.inc"
 #undef KSTR
 #undef KTXT
+// The texts of the dialog templates: caption (item 0) and controls by id.
+#define KDIALOG(cx, cy, style, font, size, de, en, fr) {kResDialog, KV_DLG, 0, KV_PICK(de, en, fr)},
+#define KCONTROL(kind, id, x, y, cx, cy, style, image, de, en, fr)                                 \
+    {kResDialog, KV_DLG, id, KV_PICK(de, en, fr)},
+#define KEND()
+#include "kv_all_dialogs.inc"
+#undef KDIALOG
+#undef KCONTROL
+#undef KEND
     {0, 0, 0, nullptr}};
 
 const KvResourceModule kModule = {kKvResourceVersion, KV_LANGUAGE, kStrings,
