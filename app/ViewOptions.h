@@ -1,11 +1,9 @@
 #pragma once
 // What the options presenter asks of its dialog window.
 #include "platform/String.h"
+#include "platform/ui/UiTypes.h"
 
 #include <vector>
-
-struct HWND__;
-using HWND = HWND__*;
 
 namespace kavero {
 

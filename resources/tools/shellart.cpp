@@ -142,38 +142,6 @@ QImage Background(const Edition& e, int w, int h, const char* line1) {
     return img;
 }
 
-QImage Splash(const Edition& e, int w, int h) {
-    QImage img(w, h, QImage::Format_RGB888);
-    QPainter p(&img);
-    p.fillRect(img.rect(), QColor(245, 246, 248));
-    p.fillRect(QRect(0, 0, w, h * 0.62), e.dark);
-    QColor sketch = e.light;
-    sketch.setAlpha(120);
-    DrawFacadeSketch(p, QRectF(w * 0.60, h * 0.10, w * 0.28, h * 0.36), sketch);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(Qt::white);
-    p.setFont(Font(h * 0.15, QFont::Bold));
-    p.drawText(QRectF(w * 0.07, h * 0.12, w * 0.5, h * 0.22), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Kavero"));
-    p.setFont(Font(h * 0.05));
-    p.setPen(e.light);
-    p.drawText(QRectF(w * 0.07, h * 0.34, w * 0.6, h * 0.1), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Statische Vordimensionierung"));
-    p.fillRect(QRectF(0, h * 0.62, w, 4), e.accent);
-    DrawProfileSection(p, QRectF(w * 0.07, h * 0.72, h * 0.09, h * 0.13), e.dark,
-                       QColor(245, 246, 248));
-    p.setPen(e.dark);
-    p.setFont(Font(h * 0.08, QFont::Bold));
-    p.drawText(QRectF(w * 0.07 + h * 0.13, h * 0.70, w * 0.6, h * 0.16),
-               Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(e.firm));
-    p.setPen(QColor(90, 90, 90));
-    p.setFont(Font(h * 0.035));
-    p.drawText(
-        QRectF(w * 0.07, h * 0.88, w * 0.86, h * 0.08), Qt::AlignLeft | Qt::AlignVCenter,
-        QString::fromUtf8("Aluminium- und Stahl-Systemprofile · Fassade · Fenster · Tür · Dach"));
-    return img;
-}
-
 // A one-bit logo: emblem and firm name in black on white.
 QImage Logo(const Edition& e, int w, int h) {
     QImage rgb(w, h, QImage::Format_RGB888);
@@ -464,8 +432,6 @@ int main(int argc, char** argv) {
         Save(Background(kOrvela, 950, 618, "Statische Vordimensionierung"), dir, 368, "background");
     ok &= Save(Background(kBrevan, 1113, 792, "Statische Vordimensionierung"), dir, 213,
                "background_brevan");
-    ok &= Save(Splash(kOrvela, 502, 373), dir, 176, "splash");
-    ok &= Save(Splash(kBrevan, 524, 373), dir, 214, "splash_brevan");
     ok &= Save(Logo(kOrvela, 284, 49), dir, 311, "logo");
     ok &= Save(Logo(kBrevan, 284, 49), dir, 360, "logo_brevan");
 

@@ -1,0 +1,181 @@
+#include "platform/frame/WinApp.h"
+
+#include "platform/MessageBox.h"
+#include "platform/frame/Document.h"
+#include "platform/frame/FrameWnd.h"
+#include "platform/frame/Print.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/QtSupport.h"
+#include "platform/ui/UserInterface.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+using namespace kvui;
+
+namespace {
+CWinApp* g_app = nullptr;
+} // namespace
+
+CWinApp* AfxGetApp() {
+    return g_app;
+}
+
+// ---- CSingleDocTemplate ----
+
+CSingleDocTemplate::CSingleDocTemplate(UINT resourceId, std::function<CDocument*()> makeDocument,
+                                       std::function<CFrameWnd*()> makeFrame,
+                                       std::function<CView*()> makeView)
+    : m_nIDResource(resourceId), m_makeDocument(std::move(makeDocument)),
+      m_makeFrame(std::move(makeFrame)), m_makeView(std::move(makeView)) {}
+
+CSingleDocTemplate::~CSingleDocTemplate() {
+    delete m_pFrame; // the frame's widget owns the view's widget
+    delete m_pDocument;
+}
+
+CDocument* CSingleDocTemplate::OpenDocumentFile(const wchar_t* path) {
+    if (!m_pDocument)
+        m_pDocument = m_makeDocument();
+    if (!m_pFrame) {
+        CFrameWnd* frame = m_makeFrame();
+        CView* view = m_makeView();
+        if (!frame->LoadFrame(m_nIDResource, m_pDocument, view)) {
+            delete view;
+            delete frame;
+            return nullptr;
+        }
+        m_pFrame = frame;
+        m_views.emplace_back(view);
+        if (CWinApp* app = AfxGetApp(); app && !app->m_pMainWnd) {
+            app->m_pMainWnd = frame;
+            AfxSetMainWnd(frame);
+        }
+    }
+    const BOOL ok = path ? m_pDocument->OnOpenDocument(path) : m_pDocument->OnNewDocument();
+    if (!ok)
+        return nullptr;
+    if (path) {
+        m_pDocument->SetPathName(path);
+        m_pDocument->SetTitle(QFileInfo(ToQ(path)).fileName().toStdWString().c_str());
+    }
+    if (CView* view = m_pFrame->GetActiveView())
+        view->OnInitialUpdate();
+    m_pFrame->OnUpdateFrameTitle();
+    return m_pDocument;
+}
+
+// ---- CWinApp ----
+
+CWinApp::CWinApp() : m_strAppName(L"Kavero") {
+    g_app = this;
+    ::SetAppName(m_strAppName);
+}
+
+CWinApp::~CWinApp() {
+    m_pDocTemplate.reset();
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
+
+int CWinApp::ExitInstance() {
+    return 0;
+}
+
+int CWinApp::Run() {
+    if (!m_pMainWnd)
+        return ExitInstance();
+    RunMessageLoop();
+    return ExitInstance();
+}
+
+void CWinApp::AddDocTemplate(CSingleDocTemplate* tmpl) {
+    m_pDocTemplate.reset(tmpl);
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) {
+    info.m_nShellCommand = CCommandLineInfo::FileNew;
+    for (int i = 1; i < m_argc; ++i) {
+        const char* arg = m_argv[i];
+        if (!arg || arg[0] == '-')
+            continue;
+        info.m_nShellCommand = CCommandLineInfo::FileOpen;
+        info.m_strFileName = CString(arg);
+        break;
+    }
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
+    if (!m_pDocTemplate)
+        return FALSE;
+    switch (info.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+        return m_pDocTemplate->OpenDocumentFile(nullptr) != nullptr;
+    case CCommandLineInfo::FileOpen:
+        return m_pDocTemplate->OpenDocumentFile(info.m_strFileName) != nullptr;
+    default:
+        return TRUE;
+    }
+}
+
+HICON CWinApp::LoadIcon(UINT id) const {
+    return LoadResIcon(id);
+}
+
+void CWinApp::MapCommand(UINT id, std::function<void()> handler) {
+    m_commands[id] = std::move(handler);
+}
+
+BOOL CWinApp::HasCommandHandler(UINT id) const {
+    return m_commands.count(id) != 0;
+}
+
+BOOL CWinApp::OnCmdMsg(UINT id) {
+    auto it = m_commands.find(id);
+    if (it == m_commands.end())
+        return FALSE;
+    auto handler = it->second;
+    handler();
+    return TRUE;
+}
+
+void CWinApp::OnFileNew() {
+    if (m_pDocTemplate)
+        m_pDocTemplate->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFileOpen() {
+    if (!m_pDocTemplate)
+        return;
+    const QString path = QFileDialog::getOpenFileName(WidgetOf(m_pMainWnd), QString(), QString(),
+                                                      QStringLiteral("* (*)"));
+    if (!path.isEmpty())
+        m_pDocTemplate->OpenDocumentFile(path.toStdWString().c_str());
+}
+
+void CWinApp::OnFilePrintSetup() {
+    RunPrinterSetup();
+}
+
+void CWinApp::SetAppName(const CString& name) {
+    m_strAppName = name;
+    ::SetAppName(name);
+}
+
+int AfxWinMain(int argc, char** argv) {
+    InitUserInterface();
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return -1;
+    app->m_argc = argc;
+    app->m_argv = argv;
+    if (!app->InitInstance()) {
+        app->ExitInstance();
+        return -1;
+    }
+    return app->Run();
+}
