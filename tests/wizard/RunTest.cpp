@@ -82,9 +82,10 @@ protected:
     CString saveAuftrag = L"P1";
     bool saveAsOk = true;
 
+    CGUIManager::SaveAsDialog m_oldSaveAs;
+
 private:
     ModulePageBuilder m_oldBuilder;
-    CGUIManager::SaveAsDialog m_oldSaveAs;
 };
 
 TEST_F(RunTest, BackFromTheFirstPageEndsTheModuleRunAndKeepsThePosition) {
@@ -155,6 +156,29 @@ TEST_F(RunTest, FinishAnsweredYesSavesThePositionIntoTheChosenProject) {
     saved.ReadFromFile(path);
     ASSERT_TRUE(saved.m_Positionen.Contains(L"Pos A"));
     EXPECT_EQ(saved.m_Positionen.Find(L"Pos A")->GetNummer(), CString(L"7"));
+}
+
+TEST_F(RunTest, TheProgramsSaveAsDialogChoosesWhereThePositionGoes) {
+    CString path = WriteProject(L"P1");
+    gm().SetSaveAsDialog(m_oldSaveAs);
+    StartModuleRun();
+    ScriptedUser user;
+    user.In(kRunPage)
+        .Click(IDC_WEITER)
+        .In(kResultPage)
+        .Click(IDC_BEENDEN)
+        .Answer(kSaveQuestion, IDYES)
+        .In(189)
+        .Check([](DialogView& v) { EXPECT_EQ(v.Text(1097), CString(L"P1")); })
+        .Type(1100, L"Pos B")
+        .Type(1101, L"12")
+        .Click(IDC_WEITER);
+    gm().RunModule();
+    EXPECT_TRUE(user.Done());
+    CAuftrag saved;
+    saved.ReadFromFile(path);
+    ASSERT_TRUE(saved.m_Positionen.Contains(L"Pos B"));
+    EXPECT_EQ(saved.m_Positionen.Find(L"Pos B")->GetNummer(), CString(L"12"));
 }
 
 TEST_F(RunTest, ACancelledSaveAsDialogWritesNothing) {
