@@ -386,6 +386,30 @@ TEST_F(ProjectRunTest, NextPositionNoOffersThePositionThenTheProjectAndEndsIt) {
     EXPECT_TRUE(saved.m_Positionen.Contains(L"Pos 1"));
 }
 
+TEST_F(ProjectRunTest, AProjectFileThatCannotBeWrittenIsReportedAndTheProjectStaysOpen) {
+    pm::CPathManager::GetInstance().CreateDirectories(
+        pm::CPathManager::GetInstance().GetAuftragDir());
+    // A folder where the file should be: nothing can be renamed over it.
+    CString path = CAuftrag::GetProjectFilePath(L"A-1");
+    ::mkdir(std::string(path.str().begin(), path.str().end()).c_str(), 0755);
+    StartProject();
+    ScriptedUser user;
+    user.In(kRunPage)
+        .Click(IDC_WEITER)
+        .Click(IDC_WEITER)
+        .In(kResultPage)
+        .Click(IDC_BEENDEN)
+        .Answer(kNextPosition, IDNO)
+        .Answer(L"Soll die Position 'Pos 1' gespeichert werden?", IDYES)
+        .Answer(L"Sollen die Änderungen im Auftrag 'A-1' gespeichert werden?", IDYES)
+        .Answer(L"Der Auftrag 'A-1' konnte nicht gespeichert werden; die Auftragsdatei wurde "
+                L"nicht verändert.");
+    gm().Run();
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(GetCurrentAuftrag().m_strAuftragsnummer, CString(L"A-1"));
+    EXPECT_TRUE(GetCurrentAuftrag().m_Positionen.Contains(L"Pos 1"));
+}
+
 TEST_F(ProjectRunTest, AnUnknownEndCodeShowsThePageAgainAndCancelDropsTheProject) {
     StartProject();
     ScriptedUser user;
