@@ -324,9 +324,22 @@ protected:
         CAuftrag& auftrag = GetCurrentAuftrag();
         auftrag.m_strAuftragsnummer = L"A-1";
         auftrag.m_bModified = false;
-        gm().StartAuftrag(new ProjectPage(journal, make));
+        // As the menu starts it: the project page comes from the factory with the mode.
+        m_oldFactory = gm().SetProjectPageFactory([this, make](int mode) {
+            modes.push_back(mode);
+            return new ProjectPage(journal, make);
+        });
+        gm().StartAuftrag(1);
         journal.clear();
     }
+    void TearDown() override {
+        gm().SetProjectPageFactory(m_oldFactory);
+        RunTest::TearDown();
+    }
+    std::vector<int> modes;
+
+private:
+    CGUIManager::ProjectPageFactory m_oldFactory;
 };
 
 TEST_F(ProjectRunTest, BackOnTheProjectPageEndsTheRunAndKeepsTheProject) {
@@ -337,6 +350,8 @@ TEST_F(ProjectRunTest, BackOnTheProjectPageEndsTheRunAndKeepsTheProject) {
     EXPECT_TRUE(user.Done());
     EXPECT_EQ(GetCurrentAuftrag().m_strAuftragsnummer, CString(L"A-1"));
     EXPECT_EQ(journal, (Journal{"project", "store project"}));
+    EXPECT_EQ(modes, std::vector<int>{1});
+    EXPECT_EQ(gm().GetPageCount(), 1);
 }
 
 TEST_F(ProjectRunTest, NextPositionYesShowsTheProjectPageAgainWithTheProjectKept) {
