@@ -161,6 +161,11 @@ public:
     explicit GroupBox(QWidget* parent) : QGroupBox(parent) {}
     QString kvText() const override { return title(); }
     void kvSetText(const QString& t) override { setTitle(t); }
+
+protected:
+    // Drawn as the original's: an etched frame whose top line runs through the title, so
+    // the controls laid out below the title keep their room.
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // Combo box: drop-down list or editable drop-down.
