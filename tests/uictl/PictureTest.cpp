@@ -328,3 +328,26 @@ TEST(ProfilePicture, NothingIsDrawnWithoutAPictureOrPlace) {
     RECT box = PaintedBox(40, 40, kGrey, [&](int x, int y) { return canvas.dc.GetPixel(x, y); });
     EXPECT_EQ(box.right, 0) << "something was drawn: " << Str(box);
 }
+
+TEST(DialogFonts, AverageWidthIsMeasuredNotTakenFromTheFontFile) {
+    for (const wchar_t* face : {L"MS Sans Serif", L"Tahoma", L"Arial"}) {
+        SCOPED_TRACE(CString(face).GetString());
+        Canvas canvas(10, 10);
+        CFont font;
+        ASSERT_TRUE(font.CreatePointFont(80, face, &canvas.dc));
+        canvas.dc.SelectObject(&font);
+        TEXTMETRIC tm{};
+        ASSERT_TRUE(canvas.dc.GetTextMetrics(&tm));
+        EXPECT_GE(tm.tmAveCharWidth, 3);
+        EXPECT_LE(tm.tmAveCharWidth, 10);
+
+        // A font of a given character width is as wide as asked, not squeezed.
+        CFont narrow;
+        ASSERT_TRUE(
+            narrow.CreateFont(-11, 5, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, face));
+        canvas.dc.SelectObject(&narrow);
+        const CSize extent = canvas.dc.GetTextExtent(CString(L"Pfostenprofil"));
+        EXPECT_GE(extent.cx, 13 * 5 * 7 / 10);
+        EXPECT_LE(extent.cx, 13 * 5 * 14 / 10);
+    }
+}
