@@ -322,8 +322,8 @@ void GroupBox::paintEvent(QPaintEvent*) {
     text.moveTo(fm.horizontalAdvance(QLatin1Char('x')) + 2, 0);
     text.setWidth(std::min(text.width(), r.width() - text.left() - 4));
     p.fillRect(text.adjusted(-2, 0, 2, 0), palette().color(QPalette::Window));
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                             QPalette::WindowText));
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.drawText(text, flags, t);
 }
 
