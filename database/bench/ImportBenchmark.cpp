@@ -75,19 +75,22 @@ int main(int argc, char** argv) {
     if (!big.Write(W(file)))
         return 1;
 
-    std::vector<double> read, import;
+    std::vector<double> read, parse, import;
     size_t bytes = 0;
     long rows = 0;
     for (int run = 0; run <= kRuns; ++run) {
         std::vector<uint8_t> content;
         double r = Milliseconds([&] { ReadWholeFile(W(file), content); });
         bytes = content.size();
+        CKaveroDataFile parsed;
+        double p = Milliseconds([&] { parsed.Read(W(file)); });
         CKaveroDataFile profiles;
         CDataManager manager;
         double t = Milliseconds([&] { manager.ImportMakerProfiles(profiles); });
         rows = manager.GetDatabase().GetRecordCount();
         if (run > 0) { // the first run warms the caches
             read.push_back(r);
+            parse.push_back(p);
             import.push_back(t);
         }
     }
@@ -97,6 +100,7 @@ int main(int argc, char** argv) {
     std::printf("profile data file: %d profiles, %zu bytes; table rows: %ld\n", kProfiles, bytes,
                 rows);
     std::printf("read the file's bytes:  median %.3f ms, best %.3f ms (%d runs)\n", r, rMin, kRuns);
+    std::printf("parse the profile data file: median %.3f ms\n", Median(parse));
     std::printf("import into the table: median %.3f ms, best %.3f ms (%d runs)\n", t, tMin, kRuns);
     std::printf("ratio: median %.1f, best %.1f\n", t / r, tMin / rMin);
     fs::remove_all(root);

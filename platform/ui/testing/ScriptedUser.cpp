@@ -370,6 +370,7 @@ struct ScriptedUser::Impl {
     int timeout = 20000;
     qint64 lastProgress = 0;
     qint64 waitUntil = 0;
+    qint64 inactiveSince = 0;
     QElapsedTimer clock;
     QTimer* watchdog = nullptr;
     std::vector<std::wstring> texts;
@@ -494,6 +495,17 @@ struct ScriptedUser::Impl {
         }
         if (!modal)
             return;
+        // Activation follows a closed window asynchronously; the user acts on the window once
+        // it is active (and, should it never become so, after a second).
+        if (QApplication::activeWindow() != modal) {
+            if (!inactiveSince)
+                inactiveSince = clock.elapsed();
+            if (clock.elapsed() - inactiveSince < 1000) {
+                QTimer::singleShot(5, qApp, [] { MarkActivity(); });
+                return;
+            }
+        }
+        inactiveSince = 0;
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (s.kind == Kind::Answer) {
             if (!box) {
