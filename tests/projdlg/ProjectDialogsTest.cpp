@@ -180,7 +180,7 @@ TEST_F(ProjectDialogs, CreatingAProjectWritesItsHeaderAndRefusesTakenOrUnsafeNam
             .Type(1076, L"Meier")
             .Type(1003, L"31.02.2026")
             .Click(1043)
-            .Answer(Text(40601).c_str())
+            .Answer(Text(40800).c_str())
             .Type(1003, L"01.03.2026")
             .Click(1043);
         EXPECT_EQ(dialog.DoModal(), 1);
