@@ -17,6 +17,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
 #include "platform/Version.h"
+#include "project/PosBezDialog.h"
 
 #include <climits>
 #include <unistd.h>
@@ -77,6 +78,9 @@ BOOL CKaveroApp::InitInstance() {
     SetAppName(LoadResString(CVariante::Instance().IsBrevan() ? 61633 : 57344).c_str());
     m_strProfileName = L"Kavero.ini";
     m_strHelpFilePath = CurrentFolder() + L"/Kavero.hlp";
+
+    // The position-text dialog that the project runs ask with.
+    InstallPosBezDialog();
 
     AddDocTemplate(CSingleDocTemplate::Make<CKaveroDoc, CMainFrame, CKaveroView>(128));
     CCommandLineInfo cmdInfo;

@@ -26,7 +26,7 @@ template <class P> CPosition* Make() {
     return new P(CString());
 }
 
-using B = ModuleBuilder;
+using B = CalcModule;
 const CMainFrame::CalculationCommand kCalculations[] = {
     {32800, 33654, Make<CPfostenFTWindsoganprallPosition>, B::PfostenFensterTuer},
     {32801, 33653, Make<CRiegelFTWindsoganprallPosition>, B::RiegelFensterTuer},

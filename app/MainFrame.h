@@ -29,7 +29,7 @@ public:
         UINT command;
         UINT moduleTitle;
         CPosition* (*makePosition)();
-        ModuleBuilder builder;
+        CalcModule builder;
     };
     // The calculation commands of the menu and the pickers.
     static const CalculationCommand* FindCalculationCommand(UINT command);

@@ -1,35 +1,20 @@
 #pragma once
 // What the main frame, the view and the start-up call of the page runs, dialogs and splash
-// of their neighbours. Each call goes to an installed handler; the default handler is the
-// neighbour's own code where it exists in the program.
+// of their neighbours. Each call goes through a replaceable handler (tests record them);
+// the default handlers are the neighbours' own code.
 #include "platform/String.h"
 #include "platform/ui/Rect.h"
+#include "wizard/ModulePages.h"
 
 #include <functional>
 
 class CDC;
 class CEavDialog;
 
-// The module builders of the GUI manager.
-enum class ModuleBuilder {
-    PfostenFassade,
-    RiegelFassade,
-    PfostenFensterTuer,
-    RiegelFensterTuer,
-    ZweifeldtraegerWind,
-    Schraegdach,
-    ZweifeldtraegerDach,
-    RiegelGlaslast,
-    Ardolit,
-    Lamelle,
-    Waermedehnung,
-    StatischeWerte,
-};
-
 // The neighbours' entry points as the shell calls them.
 struct RunSeams {
     // Builds the module's pages and runs them (a module run).
-    std::function<void(ModuleBuilder)> runModule;
+    std::function<void(CalcModule)> runModule;
     // The project wizard: page 0 of a new (true) or an opened project, then its run.
     std::function<void(bool newProject)> runProject;
     // The open-project dialog; true on OK.

@@ -3,6 +3,7 @@
 // desktop starts the program, which reports the moment its main window has been painted.
 //   startup_benchmark [runs]
 #include "app/KaveroApp.h"
+#include "app/RunSeams.h"
 #include "platform/Encoding.h"
 #include "platform/System.h"
 #include "platform/ui/UserInterface.h"
@@ -34,6 +35,10 @@ int RunChild(int reportFd) {
     RegisterProgramVersion();
     InitUserInterface();
     const auto t1 = Clock::now();
+    // The splash stays up for its fixed time or until a key; it is left out of the measure.
+    RunSeams seams = DefaultRunSeams();
+    seams.splash = [] {};
+    SetRunSeams(seams);
     CKaveroApp app;
     const bool started = app.InitInstance();
     PumpWaitingMessages();

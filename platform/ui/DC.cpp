@@ -16,6 +16,14 @@ using namespace kvui;
 
 namespace {
 
+// The average width of the letters, measured: a font file may carry a wrong average (Wine's
+// MS Sans Serif states 611 pixels at 8 points).
+int AverageCharWidth(const QFontMetrics& fm) {
+    static const QString letters =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return (fm.horizontalAdvance(letters) + 26) / 52;
+}
+
 QImage::Format ScreenFormat() {
     return QImage::Format_RGB32;
 }
@@ -382,7 +390,7 @@ QFont FontFromLogFont(const LOGFONT& lf, QPaintDevice* device) {
     }
     if (lf.lfWidth > 0) {
         QFontMetrics fm = device ? QFontMetrics(f, device) : QFontMetrics(f);
-        int avg = fm.averageCharWidth();
+        int avg = AverageCharWidth(fm);
         if (avg > 0)
             f.setStretch(std::clamp(int(lf.lfWidth * 100 / avg), 1, 4000));
     }
@@ -1253,7 +1261,7 @@ BOOL CDC::GetTextMetrics(TEXTMETRIC* tm) const {
     int em = f.pixelSize() > 0 ? f.pixelSize() : fm.height();
     tm->tmInternalLeading = fm.height() > em ? fm.height() - em : 0;
     tm->tmExternalLeading = fm.leading() > 0 ? fm.leading() : 0;
-    tm->tmAveCharWidth = fm.averageCharWidth();
+    tm->tmAveCharWidth = AverageCharWidth(fm);
     tm->tmMaxCharWidth = fm.maxWidth();
     tm->tmWeight = f.weight();
     return TRUE;

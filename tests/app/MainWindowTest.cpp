@@ -89,6 +89,13 @@ std::vector<UINT> ToolbarIds(CToolBar& bar) {
     return ids;
 }
 
+// The program's seams without the splash, which would wait for its time to pass.
+RunSeams QuietSeams() {
+    RunSeams seams = DefaultRunSeams();
+    seams.splash = [] {};
+    return seams;
+}
+
 // A fresh user folder, registry and instance-marker folder for each start.
 class Start : public ::testing::Test {
 protected:
@@ -104,7 +111,7 @@ protected:
                 captions.push_back(caption.str());
                 return IDOK;
             });
-        previousSeams = SetRunSeams(DefaultRunSeams());
+        previousSeams = SetRunSeams(QuietSeams());
     }
     void TearDown() override {
         SetMessageBoxHandler(previousBox);
@@ -127,7 +134,16 @@ protected:
 
 TEST_F(Start, MainWindowShowsTheEditionsMenuToolbarAndStatusBar) {
     CKaveroApp app;
+    // The splash runs before any window of the program exists.
+    int splashes = 0;
+    RunSeams seams = QuietSeams();
+    seams.splash = [&] {
+        ++splashes;
+        EXPECT_EQ(app.m_pMainWnd, nullptr);
+    };
+    SetRunSeams(seams);
     ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(splashes, 1);
     EXPECT_TRUE(messages.empty());
     CMainFrame* frame = Frame(app);
     ASSERT_NE(frame, nullptr);
@@ -264,34 +280,33 @@ TEST_F(Start, CalculationCommandsStartTheirModuleWithAClearedHeader) {
     struct Case {
         UINT command;
         const char* positionClass;
-        ModuleBuilder builder;
+        CalcModule builder;
         const wchar_t* title;
     } cases[] = {
-        {32800, "CPfostenFTWindsoganprallPosition", ModuleBuilder::PfostenFensterTuer,
+        {32800, "CPfostenFTWindsoganprallPosition", CalcModule::PfostenFensterTuer,
          L"Pfosten Fenster/Türen(Winddruck / Windsog / horz. Nutzlast)"},
-        {32801, "CRiegelFTWindsoganprallPosition", ModuleBuilder::RiegelFensterTuer,
+        {32801, "CRiegelFTWindsoganprallPosition", CalcModule::RiegelFensterTuer,
          L"Riegel Fenster/Türen(Winddruck / Windsog / horz. Nutzlast)"},
-        {32824, "CPfostenLFWindsoganprallPosition", ModuleBuilder::PfostenFassade,
+        {32824, "CPfostenLFWindsoganprallPosition", CalcModule::PfostenFassade,
          L"Pfosten Fassaden(Winddruck / Windsog / horz. Nutzlast)"},
-        {32825, "CZweifeldtraegerWinsogAnprallPosition", ModuleBuilder::ZweifeldtraegerWind,
+        {32825, "CZweifeldtraegerWinsogAnprallPosition", CalcModule::ZweifeldtraegerWind,
          L"Zweifeldträger (Winddruck/ Windsog + horz. Nutzlast)"},
-        {32805, "CRiegelLFWindsoganprallPosition", ModuleBuilder::RiegelFassade,
+        {32805, "CRiegelLFWindsoganprallPosition", CalcModule::RiegelFassade,
          L"Riegel Fassaden(Winddruck / Windsog / horz. Nutzlast)"},
-        {32828, "CRiegelGlaslastPosition", ModuleBuilder::RiegelGlaslast,
+        {32828, "CRiegelGlaslastPosition", CalcModule::RiegelGlaslast,
          L"Riegel Vertikalfassade (Glaslast) "},
-        {32826, "CSchraegdachPosition", ModuleBuilder::Schraegdach, L"Schrägdach"},
-        {32827, "CZweifeldtraegerLFPosition", ModuleBuilder::ZweifeldtraegerDach,
-         L"Zweifeldträger"},
-        {32808, "CRiegelGlaslastPosition", ModuleBuilder::RiegelGlaslast, L"Riegel ( Glaslast )"},
-        {32798, "CWaermedehnungPosition", ModuleBuilder::Waermedehnung, L"Wärmedehnung"},
-        {32799, "CStatischeWertePosition", ModuleBuilder::StatischeWerte,
+        {32826, "CSchraegdachPosition", CalcModule::Schraegdach, L"Schrägdach"},
+        {32827, "CZweifeldtraegerLFPosition", CalcModule::ZweifeldtraegerDach, L"Zweifeldträger"},
+        {32808, "CRiegelGlaslastPosition", CalcModule::RiegelGlaslast, L"Riegel ( Glaslast )"},
+        {32798, "CWaermedehnungPosition", CalcModule::Waermedehnung, L"Wärmedehnung"},
+        {32799, "CStatischeWertePosition", CalcModule::StatischeWerte,
          L"Statische Werte von Profilen"},
-        {32839, "CLamellePosition", ModuleBuilder::Lamelle, L"Orvela Großlamellensystem Trivon"},
-        {32840, "CArdolitPosition", ModuleBuilder::Ardolit, L"Ardolit II Türen (horz. Nutzlast)"},
+        {32839, "CLamellePosition", CalcModule::Lamelle, L"Orvela Großlamellensystem Trivon"},
+        {32840, "CArdolitPosition", CalcModule::Ardolit, L"Ardolit II Türen (horz. Nutzlast)"},
     };
-    std::vector<ModuleBuilder> runs;
-    RunSeams seams = DefaultRunSeams();
-    seams.runModule = [&](ModuleBuilder b) { runs.push_back(b); };
+    std::vector<CalcModule> runs;
+    RunSeams seams = QuietSeams();
+    seams.runModule = [&](CalcModule b) { runs.push_back(b); };
     SetRunSeams(seams);
     CKaveroApp app;
     ASSERT_TRUE(app.InitInstance());
@@ -310,7 +325,7 @@ TEST_F(Start, CalculationCommandsStartTheirModuleWithAClearedHeader) {
         g_pActiveView = nullptr;
         EXPECT_TRUE(frame->OnCmdMsg(c.command, 0));
         EXPECT_EQ(g_pActiveView, view);
-        EXPECT_EQ(runs, std::vector<ModuleBuilder>{c.builder}) << c.command;
+        EXPECT_EQ(runs, std::vector<CalcModule>{c.builder}) << c.command;
         EXPECT_EQ(view->m_strModulTitel, c.title);
         CPosition* position = GetCurrentAuftrag().GetCurrentPosition();
         ASSERT_NE(position, nullptr);
@@ -348,7 +363,7 @@ class PrintFrame : public Start {
 protected:
     void SetUp() override {
         Start::SetUp();
-        seams = DefaultRunSeams();
+        seams = QuietSeams();
         seams.printPage = [this](CEavDialog* page, CDC*, CRect& rect) {
             printed.push_back(page);
             tops.push_back(rect.top);

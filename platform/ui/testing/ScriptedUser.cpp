@@ -104,6 +104,14 @@ int QtKey(UINT vk) {
     }
 }
 
+QTimer* RunningTimer(QWidget* window, UINT_PTR id) {
+    if (!window)
+        return nullptr;
+    auto* t = window->findChild<QTimer*>(QStringLiteral("kvtimer_%1").arg(qulonglong(id)),
+                                         Qt::FindDirectChildrenOnly);
+    return t && t->isActive() ? t : nullptr;
+}
+
 QTreeWidgetItem* FindTreeItem(QTreeWidget* tree, const std::vector<std::wstring>& path) {
     QTreeWidgetItem* level = tree->invisibleRootItem();
     for (const auto& name : path) {
@@ -238,6 +246,11 @@ CString DialogView::TreeSelection(int id) const {
     return t && t->selected ? FromQ(t->selected->text(0)) : CString();
 }
 
+int DialogView::TimerInterval(UINT_PTR id) const {
+    QTimer* t = RunningTimer(W(m_window), id);
+    return t ? t->interval() : 0;
+}
+
 CDialog* DialogView::Dialog() const {
     return dynamic_cast<CDialog*>(PermanentWnd(W(m_window)));
 }
@@ -278,6 +291,7 @@ enum class Kind {
     Check,
     Screenshot,
     Wait,
+    Timer,
     Do,
 };
 
@@ -350,6 +364,9 @@ struct Step {
         case Kind::Wait:
             o << "Wait(" << number << ")";
             break;
+        case Kind::Timer:
+            o << "ElapseTimer(" << id << ")";
+            break;
         case Kind::Do:
             o << "Do()";
             break;
@@ -370,6 +387,7 @@ struct ScriptedUser::Impl {
     int timeout = 20000;
     qint64 lastProgress = 0;
     qint64 waitUntil = 0;
+    qint64 inactiveSince = 0;
     QElapsedTimer clock;
     QTimer* watchdog = nullptr;
     std::vector<std::wstring> texts;
@@ -494,6 +512,17 @@ struct ScriptedUser::Impl {
         }
         if (!modal)
             return;
+        // Activation follows a closed window asynchronously; the user acts on the window once
+        // it is active (and, should it never become so, after a second).
+        if (QApplication::activeWindow() != modal) {
+            if (!inactiveSince)
+                inactiveSince = clock.elapsed();
+            if (clock.elapsed() - inactiveSince < 1000) {
+                QTimer::singleShot(5, qApp, [] { MarkActivity(); });
+                return;
+            }
+        }
+        inactiveSince = 0;
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (s.kind == Kind::Answer) {
             if (!box) {
@@ -572,6 +601,22 @@ struct ScriptedUser::Impl {
                 ADD_FAILURE() << "screenshot not saved: " << s.file;
             MarkActivity();
             return;
+        case Kind::Timer: {
+            if (!RunningTimer(modal, UINT_PTR(s.id))) {
+                Fail("no timer " + std::to_string(s.id) + " runs for " + s.Describe());
+                return;
+            }
+            ++pos;
+            Progress();
+            UINT_PTR id = UINT_PTR(s.id);
+            Deliver(modal, [modal, id] {
+                if (!RunningTimer(modal, id))
+                    return;
+                if (CWnd* c = PermanentWnd(modal))
+                    c->OnTimer(id);
+            });
+            return;
+        }
         case Kind::CloseBox:
             ++pos;
             Progress();
@@ -970,6 +1015,13 @@ ScriptedUser& ScriptedUser::Screenshot(const std::string& path) {
 ScriptedUser& ScriptedUser::Wait(int milliseconds) {
     Step s = Make(Kind::Wait);
     s.number = milliseconds;
+    KV_ADD(s);
+    return *this;
+}
+
+ScriptedUser& ScriptedUser::ElapseTimer(UINT_PTR id) {
+    Step s = Make(Kind::Timer);
+    s.id = int(id);
     KV_ADD(s);
     return *this;
 }

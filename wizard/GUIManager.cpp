@@ -1,0 +1,214 @@
+#include "wizard/GUIManager.h"
+
+#include "core/Helpers.h"
+#include "platform/Archive.h"
+#include "platform/File.h"
+#include "platform/MessageBox.h"
+#include "project/Auftrag.h"
+#include "project/ProjectError.h"
+#include "project/SaveAsDialog.h"
+#include "wizard/EavDialog.h"
+
+// The view of the main frame, once the program has one.
+#if __has_include("app/KaveroView.h")
+#include "app/KaveroView.h"
+#define KV_HAVE_KAVERO_VIEW 1
+#endif
+
+namespace {
+
+constexpr unsigned IDS_SAVE_CURRENT_POSITION = 33591;
+constexpr unsigned IDS_SAVE_FAILED = 40801;
+constexpr unsigned IDS_PROJECT_FILE_MISSING = 40802;
+constexpr unsigned IDS_PROJECT_FILE_FAILED = 40803;
+
+// A page that could not be shown ends its run.
+constexpr INT_PTR kPageNotShown = -1;
+
+} // namespace
+
+CGUIManager& CGUIManager::GetInstance() {
+    static CGUIManager manager;
+    return manager;
+}
+
+CGUIManager::CGUIManager() {
+    for (int i = 0; i < kCalcModuleCount; ++i)
+        m_builders[size_t(i)] = DefaultModulePageBuilder(CalcModule(i));
+    m_saveAs = [](CString& auftrag, CString& position, CString& nummer) {
+        CSaveAsDialog dialog(nullptr);
+        if (dialog.DoModal() != IDOK)
+            return false;
+        auftrag = dialog.GetAuftragName();
+        position = dialog.GetPositionName();
+        nummer = dialog.GetPositionNummer();
+        return true;
+    };
+}
+
+CGUIManager::~CGUIManager() {
+    DeleteAll();
+}
+
+void CGUIManager::Start(CalcModule module) {
+    DeleteAll();
+    ModulePages pages;
+    if (const ModulePageBuilder& build = m_builders[size_t(module)])
+        pages = build();
+    AppendModulePages(pages);
+    SetViewPages(pages);
+}
+
+void CGUIManager::StartPfostenFassade() {
+    Start(CalcModule::PfostenFassade);
+}
+
+void CGUIManager::StartRiegelFassade() {
+    Start(CalcModule::RiegelFassade);
+}
+
+void CGUIManager::StartPfostenFensterTuer() {
+    Start(CalcModule::PfostenFensterTuer);
+}
+
+void CGUIManager::StartRiegelFensterTuer() {
+    Start(CalcModule::RiegelFensterTuer);
+}
+
+void CGUIManager::StartZweifeldtraegerWind() {
+    Start(CalcModule::ZweifeldtraegerWind);
+}
+
+void CGUIManager::StartSchraegdach() {
+    Start(CalcModule::Schraegdach);
+}
+
+void CGUIManager::StartZweifeldtraegerDach() {
+    Start(CalcModule::ZweifeldtraegerDach);
+}
+
+void CGUIManager::StartRiegelGlaslast() {
+    Start(CalcModule::RiegelGlaslast);
+}
+
+void CGUIManager::StartArdolit() {
+    Start(CalcModule::Ardolit);
+}
+
+void CGUIManager::StartLamelle() {
+    Start(CalcModule::Lamelle);
+}
+
+void CGUIManager::StartWaermedehnung() {
+    Start(CalcModule::Waermedehnung);
+}
+
+void CGUIManager::StartStatischeWerte() {
+    Start(CalcModule::StatischeWerte);
+}
+
+void CGUIManager::AppendModulePages(const ModulePages& pages) {
+    if (pages.input)
+        m_pages.push_back(pages.input);
+    if (pages.result)
+        m_pages.push_back(pages.result);
+    if (pages.result2)
+        m_pages.push_back(pages.result2);
+}
+
+void CGUIManager::DeleteAll() {
+    // The view must not print through deleted pages.
+    SetViewPages(ModulePages{});
+    while (!m_pages.empty()) {
+        CEavDialog* page = m_pages.back();
+        m_pages.pop_back();
+        delete page;
+    }
+}
+
+CEavDialog* CGUIManager::GetPage(int index) const {
+    return index >= 0 && index < GetPageCount() ? m_pages[size_t(index)] : nullptr;
+}
+
+void CGUIManager::SetViewPages(const ModulePages& pages) {
+    m_viewPages = pages;
+#ifdef KV_HAVE_KAVERO_VIEW
+    if (g_pActiveView) {
+        g_pActiveView->m_pInputPage = pages.input;
+        g_pActiveView->m_pResultPage = pages.result;
+        g_pActiveView->m_pSecondResultPage = pages.result2;
+    }
+#endif
+}
+
+void CGUIManager::SetViewModuleTitle([[maybe_unused]] const CString& title) {
+#ifdef KV_HAVE_KAVERO_VIEW
+    if (g_pActiveView)
+        g_pActiveView->m_strModulTitel = title;
+#endif
+}
+
+ModulePageBuilder CGUIManager::SetModuleBuilder(CalcModule module, ModulePageBuilder builder) {
+    ModulePageBuilder old = std::move(m_builders[size_t(module)]);
+    m_builders[size_t(module)] = std::move(builder);
+    return old;
+}
+
+CGUIManager::SaveAsDialog CGUIManager::SetSaveAsDialog(SaveAsDialog dialog) {
+    SaveAsDialog old = std::move(m_saveAs);
+    m_saveAs = std::move(dialog);
+    return old;
+}
+
+void CGUIManager::RunModule() {
+    if (m_pages.empty())
+        return;
+    int i = 0;
+    for (;;) {
+        // A last page that ends with "Weiter" ends the run.
+        if (i >= GetPageCount())
+            return;
+        CEavDialog* page = m_pages[size_t(i)];
+        if (!page)
+            return;
+        INT_PTR r = page->DoModal();
+        if (r == kPageNext) {
+            ++i;
+        } else if (r == kPageBack) {
+            if (--i < 0)
+                return;
+        } else if (r == kPageCancel) {
+            GetCurrentAuftrag().Close(false);
+            return;
+        } else if (r == kPageNotShown) {
+            return;
+        } else {
+            if (AfxMessageBox(LoadResString(IDS_SAVE_CURRENT_POSITION).c_str(),
+                              MB_YESNO | MB_ICONQUESTION) == IDYES)
+                SavePosition();
+            return;
+        }
+    }
+}
+
+void CGUIManager::SavePosition() {
+    CString auftrag, position, nummer;
+    if (!m_saveAs || !m_saveAs(auftrag, position, nummer))
+        return;
+    CString reason;
+    try {
+        GetCurrentAuftrag().SavePositionToFile(auftrag, position, nummer);
+        return;
+    } catch (const CProjectError& e) {
+        reason = e.GetText();
+    } catch (const CFileException& e) {
+        reason = e.m_cause == CFileException::fileNotFound
+                     ? LoadResStringFormat(IDS_PROJECT_FILE_MISSING,
+                                           CAuftrag::GetProjectFilePath(auftrag).str())
+                     : LoadResString(IDS_PROJECT_FILE_FAILED);
+    } catch (const CArchiveException&) {
+        reason = LoadResString(IDS_PROJECT_FILE_FAILED);
+    }
+    CString text = LoadResStringFormat(IDS_SAVE_FAILED, auftrag.str()) + L"\n" + reason;
+    AfxMessageBox(text, MB_OK | MB_ICONSTOP);
+}

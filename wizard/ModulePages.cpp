@@ -1,0 +1,127 @@
+#include "wizard/ModulePages.h"
+
+#include "project/Position.h"
+
+// Each module fills in its builder here once its pages exist: the result pages first, without a
+// parent, then the input page, which gets them converted to their own classes.
+namespace {
+
+// CEinfeldtraeger 134 (result page, post, not window/door); CErgebnisse_12567 133.
+ModulePages MakePfostenFassadePages() {
+    return {};
+}
+
+// CEinfeldtraeger 134 (result page, transom, not window/door); CErgebnisse_12567 133.
+ModulePages MakeRiegelFassadePages() {
+    return {};
+}
+
+// CEinfeldtraeger 134 (result page, post, window/door); CErgebnisse_12567 133.
+ModulePages MakePfostenFensterTuerPages() {
+    return {};
+}
+
+// CEinfeldtraeger 134 (result page, transom, window/door); CErgebnisse_12567 133.
+ModulePages MakeRiegelFensterTuerPages() {
+    return {};
+}
+
+// CZweifeldtraeger_Wind 139 (result page); CErgebnisse_12567 133.
+ModulePages MakeZweifeldtraegerWindPages() {
+    return {};
+}
+
+// CSchraegdach 131 (result page); CErgebnisse_12567 133.
+ModulePages MakeSchraegdachPages() {
+    return {};
+}
+
+// CZweifeldtraeger_Dach 140 (result page); CErgebnisse_12567 133.
+ModulePages MakeZweifeldtraegerDachPages() {
+    return {};
+}
+
+// CRiegelGlaslast 135 (result page); CErgebnisse_3 136.
+ModulePages MakeRiegelGlaslastPages() {
+    return {};
+}
+
+// CArdolit 278 (result page, second result page); CErgebnisseArdolit 279; CErgebnisse_12567 133.
+ModulePages MakeArdolitPages() {
+    return {};
+}
+
+// CLamelle 276 (result page); CErgebnisseLamelle 277.
+ModulePages MakeLamellePages() {
+    return {};
+}
+
+// CWaermedehnung 170 (result page); CErgebnisseWaermedehnung 172.
+ModulePages MakeWaermedehnungPages() {
+    return {};
+}
+
+// CStatProfile 137 (result page); CErgebnisse_4 138.
+ModulePages MakeStatischeWertePages() {
+    return {};
+}
+
+} // namespace
+
+ModulePageBuilder DefaultModulePageBuilder(CalcModule module) {
+    switch (module) {
+    case CalcModule::PfostenFassade:
+        return MakePfostenFassadePages;
+    case CalcModule::RiegelFassade:
+        return MakeRiegelFassadePages;
+    case CalcModule::PfostenFensterTuer:
+        return MakePfostenFensterTuerPages;
+    case CalcModule::RiegelFensterTuer:
+        return MakeRiegelFensterTuerPages;
+    case CalcModule::ZweifeldtraegerWind:
+        return MakeZweifeldtraegerWindPages;
+    case CalcModule::Schraegdach:
+        return MakeSchraegdachPages;
+    case CalcModule::ZweifeldtraegerDach:
+        return MakeZweifeldtraegerDachPages;
+    case CalcModule::RiegelGlaslast:
+        return MakeRiegelGlaslastPages;
+    case CalcModule::Ardolit:
+        return MakeArdolitPages;
+    case CalcModule::Lamelle:
+        return MakeLamellePages;
+    case CalcModule::Waermedehnung:
+        return MakeWaermedehnungPages;
+    case CalcModule::StatischeWerte:
+        return MakeStatischeWertePages;
+    }
+    return [] { return ModulePages{}; };
+}
+
+bool ModuleOfPosition(const CPosition& p, CalcModule& module) {
+    struct Test {
+        bool (CPosition::*is)() const;
+        CalcModule module;
+    };
+    static const Test kTests[] = {
+        {&CPosition::IsRiegelGlaslast, CalcModule::RiegelGlaslast},
+        {&CPosition::IsPfostenFT, CalcModule::PfostenFensterTuer},
+        {&CPosition::IsRiegelFT, CalcModule::RiegelFensterTuer},
+        {&CPosition::IsPfostenLF, CalcModule::PfostenFassade},
+        {&CPosition::IsRiegelLF, CalcModule::RiegelFassade},
+        {&CPosition::IsStatischeWerte, CalcModule::StatischeWerte},
+        {&CPosition::IsZweifeldtraegerWinsogAnprall, CalcModule::ZweifeldtraegerWind},
+        {&CPosition::IsSchraegdach, CalcModule::Schraegdach},
+        {&CPosition::IsZweifeldtraegerLF, CalcModule::ZweifeldtraegerDach},
+        {&CPosition::IsWaermedehnung, CalcModule::Waermedehnung},
+        {&CPosition::IsLamelle, CalcModule::Lamelle},
+        {&CPosition::IsArdolit, CalcModule::Ardolit},
+    };
+    for (const Test& t : kTests) {
+        if ((p.*t.is)()) {
+            module = t.module;
+            return true;
+        }
+    }
+    return false;
+}
