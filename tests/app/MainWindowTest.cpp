@@ -345,6 +345,67 @@ TEST_F(Start, CalculationCommandsStartTheirModuleWithAClearedHeader) {
     app.ExitInstance();
 }
 
+TEST_F(Start, ProjectCommandsRunTheWizardAndExitEndsCleanly) {
+    std::vector<bool> projectRuns;
+    bool openAnswer = false;
+    int opened = 0;
+    RunSeams seams = QuietSeams();
+    seams.runProject = [&](bool newProject) { projectRuns.push_back(newProject); };
+    seams.openProjectDialog = [&] {
+        ++opened;
+        return openAnswer;
+    };
+    SetRunSeams(seams);
+    CKaveroApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* frame = Frame(app);
+    auto* view = dynamic_cast<CKaveroView*>(frame->GetActiveView());
+    g_pActiveView = nullptr;
+    frame->OnCmdMsg(32790, 0);
+    EXPECT_EQ(g_pActiveView, view);
+    EXPECT_EQ(projectRuns, std::vector<bool>{true});
+    frame->OnCmdMsg(32791, 0); // the open dialog is cancelled: nothing runs
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(projectRuns, std::vector<bool>{true});
+    openAnswer = true;
+    frame->OnCmdMsg(32791, 0);
+    EXPECT_EQ(projectRuns, (std::vector<bool>{true, false}));
+
+    // "Beenden" in the running program ends its loop; the exit hook closes the open table.
+    ASSERT_TRUE(CDataManager::GetInstance().IsOpen());
+    bool sent = false;
+    const int hook = AddIdleHook([&] {
+        if (!sent) {
+            sent = true;
+            frame->OnCmdMsg(ID_APP_EXIT, 0);
+        }
+    });
+    EXPECT_EQ(app.Run(), 0);
+    RemoveIdleHook(hook);
+    EXPECT_TRUE(sent);
+    EXPECT_FALSE(frame->IsWindowVisible());
+    EXPECT_FALSE(CDataManager::GetInstance().GetDatabase().IsOpen());
+}
+
+TEST_F(Start, AboutBoxShowsNameVersionAndTheEditionsCopyright) {
+    CKaveroApp app;
+    ASSERT_TRUE(app.InitInstance());
+    kvtest::ScriptedUser user;
+    user.In(100)
+        .Check([](kvtest::DialogView& v) {
+            EXPECT_EQ(v.Caption(), L"Info");
+            EXPECT_EQ(v.Text(1176).Find(CString(kCaption) + L", Version 1.0.0, Build "), 0);
+            EXPECT_EQ(v.Text(1168).Find(kBrevan ? L"Brevan Fassadentechnik" : L"Copyright"), 0);
+            EXPECT_EQ(v.Text(1097).Find(L"Dieses Programm dient"), 0);
+            EXPECT_FALSE(v.Enabled(1097));
+        })
+        .Screenshot(ScreenshotPath(home.root, kBrevan ? "about_brevan.png" : "about.png"))
+        .Click(1);
+    EXPECT_TRUE(Frame(app)->OnCmdMsg(ID_APP_ABOUT, 0));
+    EXPECT_TRUE(user.Done());
+    app.ExitInstance();
+}
+
 TEST(Pickers, GroupButtonsListTheEditionsModulesInOrder) {
     auto commands = [](UINT button) {
         std::vector<UINT> out;
