@@ -406,6 +406,43 @@ TEST_F(Start, AboutBoxShowsNameVersionAndTheEditionsCopyright) {
     app.ExitInstance();
 }
 
+TEST_F(Start, PickerRunsTheEntryUnderTheMouseOrNothingOnEscape) {
+    std::vector<CalcModule> runs;
+    RunSeams seams = QuietSeams();
+    seams.runModule = [&](CalcModule m) { runs.push_back(m); };
+    SetRunSeams(seams);
+    CKaveroApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* frame = Frame(app);
+    CToolBar& bar = frame->GetToolBar();
+    CRect button;
+    bar.GetItemRect(bar.CommandToIndex(32814), &button);
+    const int size = button.Width();
+    ASSERT_GT(size, 0);
+
+    kvtest::ScriptedUser user;
+    user.In(185)
+        .Check([&](kvtest::DialogView& v) {
+            EXPECT_EQ(v.Count(1), kBrevan ? 2 : 3);
+            EXPECT_EQ(frame->GetToolBar().GetToolBarCtrl().GetState(32814) & TBSTATE_CHECKED,
+                      int(TBSTATE_CHECKED));
+        })
+        .Screenshot(ScreenshotPath(home.root, kBrevan ? "picker_brevan.png" : "picker.png"))
+        .PressEscape()
+        .In(185)
+        .MouseMove(size / 2, size + size / 2) // the transom entry lights up
+        .Check([](kvtest::DialogView& v) { EXPECT_EQ(v.Selection(1), 1); })
+        .PressEnter();
+    frame->OnCmdMsg(32814, 0);
+    EXPECT_TRUE(runs.empty());
+    EXPECT_EQ(frame->GetToolBar().GetToolBarCtrl().GetState(32814), int(TBSTATE_ENABLED));
+    frame->OnCmdMsg(32814, 0);
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(runs, std::vector<CalcModule>{CalcModule::RiegelFensterTuer});
+    EXPECT_EQ(frame->GetToolBar().GetToolBarCtrl().GetState(32814), int(TBSTATE_ENABLED));
+    app.ExitInstance();
+}
+
 TEST(Pickers, GroupButtonsListTheEditionsModulesInOrder) {
     auto commands = [](UINT button) {
         std::vector<UINT> out;
