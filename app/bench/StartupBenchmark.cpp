@@ -44,8 +44,9 @@ int RunChild(int reportFd) {
     PumpWaitingMessages();
     const auto t2 = Clock::now();
     char line[128];
-    const int n = std::snprintf(line, sizeof line, "%d %.3f %.3f\n", started ? 1 : 0, Ms(t1 - t0),
-                                Ms(t2 - t1));
+    const int n =
+        std::snprintf(line, sizeof line, "%d %.3f %.3f %d\n", started ? 1 : 0, Ms(t1 - t0),
+                      Ms(t2 - t1), static_cast<int>(app.m_KaveroDataFile.GetSize()));
     if (::write(reportFd, line, size_t(n)) != n)
         return 2;
     ::close(reportFd);
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
 
     std::vector<double> total, ui, init;
+    int profiles = 0;
     for (int run = 0; run <= runs; ++run) {
         char templ[] = "/tmp/kv_startup_bench_XXXXXX";
         if (!::mkdtemp(templ))
@@ -100,7 +102,8 @@ int main(int argc, char** argv) {
         fs::remove_all(root);
         int ok = 0;
         double uiMs = 0, initMs = 0;
-        if (got <= 0 || std::sscanf(buf, "%d %lf %lf", &ok, &uiMs, &initMs) != 3 || !ok) {
+        if (got <= 0 || std::sscanf(buf, "%d %lf %lf %d", &ok, &uiMs, &initMs, &profiles) != 4 ||
+            !ok) {
             std::fprintf(stderr, "run %d: the program did not start\n", run);
             return 1;
         }
@@ -110,7 +113,9 @@ int main(int argc, char** argv) {
         ui.push_back(uiMs);
         init.push_back(initMs);
     }
-    std::printf("start to main window shown (%d runs, delivered profile data file):\n", runs);
+    std::printf("start to main window shown (%d runs, delivered profile data file of %d "
+                "profiles; splash left out):\n",
+                runs, profiles);
     std::printf("  whole:              median %.1f ms, best %.1f ms, worst %.1f ms\n",
                 Median(total), *std::min_element(total.begin(), total.end()),
                 *std::max_element(total.begin(), total.end()));

@@ -151,6 +151,11 @@ TEST_F(Start, MainWindowShowsTheEditionsMenuToolbarAndStatusBar) {
     frame->GetWindowText(title);
     EXPECT_EQ(title, kCaption);
     EXPECT_EQ(app.GetAppName(), kCaption);
+    // The help path comes from the working folder, not from the program folder.
+    char cwd[4096] = {};
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    EXPECT_EQ(app.m_strHelpFilePath, CString(cwd) + L"/Kavero.hlp");
+    EXPECT_EQ(app.m_strProfileName, L"Kavero.ini");
     EXPECT_TRUE(frame->IsWindowVisible());
 
     CMenu* menu = frame->GetMenu();
