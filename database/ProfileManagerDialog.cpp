@@ -28,16 +28,6 @@ constexpr unsigned IDS_ROOT_BREVAN = 61634;
 constexpr unsigned IDS_KEIN_BILD = 32829;
 constexpr unsigned IDS_ARTIKEL_NOT_FOUND = 33512;
 
-// Read-only values, shown with two decimals.
-void DDX_Value(CDataExchange* dx, int id, double& value) {
-    dx->PrepareEditCtrl(id);
-    if (dx->m_bSaveAndValidate)
-        return;
-    CString text;
-    text.Format(L"%.2f", value);
-    if (CWnd* edit = dx->m_pDlgWnd->GetDlgItem(id))
-        edit->SetWindowText(text);
-}
 // The record's picture fitted and centred into the target; false when it has none.
 bool DrawRecordPicture(CDC& dc, const CKaveroDataRecord& record, const RECT& rc) {
     if (!record.HasImage())
@@ -59,13 +49,8 @@ bool DrawRecordPicture(CDC& dc, const CKaveroDataRecord& record, const RECT& rc)
 } // namespace
 
 CProfileManagerDialog::CProfileManagerDialog(CWnd* parent, const CKaveroDataFile* profiles)
-    : CDialog(IDD_PROFILE_MANAGER, parent), m_nSerie(CSerieManager::kNoSeries),
+    : CEavDialog(IDD_PROFILE_MANAGER, parent), m_nSerie(CSerieManager::kNoSeries),
       m_pProfiles(profiles) {
-    MapCommand(1043, [this] {
-        UpdateData(TRUE);
-        if (UpdateData(TRUE))
-            EndDialog(1);
-    });
     MapNotify(TVN_SELCHANGED, IDC_SERIES, [this](NMHDR* hdr, LRESULT* result) {
         OnTreeSelChanged(hdr);
         *result = 0;
@@ -79,19 +64,19 @@ CProfileManagerDialog::CProfileManagerDialog(CWnd* parent, const CKaveroDataFile
 CProfileManagerDialog::~CProfileManagerDialog() = default;
 
 void CProfileManagerDialog::DoDataExchange(CDataExchange* dx) {
-    CDialog::DoDataExchange(dx);
+    CEavDialog::DoDataExchange(dx);
     DDX_Control(dx, IDC_ARTICLES, m_ArticleList);
     DDX_Control(dx, IDC_SERIES, m_SeriesTree);
     DDX_Text(dx, 1100, m_strArtikelNr);
-    DDX_Value(dx, 1027, m_dIx);
-    DDX_Value(dx, 1033, m_dIy);
-    DDX_Value(dx, 1104, m_dWx);
-    DDX_Value(dx, 1103, m_dA);
+    DDX_Double(dx, 1027, m_dIx);
+    DDX_Double(dx, 1033, m_dIy);
+    DDX_Double(dx, 1104, m_dWx);
+    DDX_Double(dx, 1103, m_dA);
     DDX_Text(dx, 1107, m_strPh);
 }
 
 BOOL CProfileManagerDialog::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CEavDialog::OnInitDialog();
     m_TreeImages.Create(16, 16, ILC_COLOR16, 3, 1);
     m_TreeImages.Add(LoadResIcon(IDI_ROOT));
     m_TreeImages.Add(LoadResIcon(IDI_SERIES));
@@ -107,10 +92,6 @@ BOOL CProfileManagerDialog::OnInitDialog() {
     m_ArticleList.AddColumn(2, L"Iy", width);
     InvalidatePicture();
     return TRUE;
-}
-
-void CProfileManagerDialog::OnOK() {
-    NextDlgCtrl();
 }
 
 void CProfileManagerDialog::BuildSeriesTree() {

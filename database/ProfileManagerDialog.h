@@ -1,9 +1,9 @@
 #pragma once
 // Browsing the working profile table: series, articles, section values and pictures.
-#include "platform/ui/Dialog.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/TreeCtrl.h"
 #include "project/ListCtrlEx.h"
+#include "wizard/EavDialog.h"
 
 #include <cstdint>
 
@@ -11,7 +11,7 @@ class CKaveroDataFile;
 
 // "Profildatenverwaltung": a tree of the series, the articles of the chosen series and the
 // values and picture of the chosen article. It changes nothing.
-class CProfileManagerDialog : public CDialog {
+class CProfileManagerDialog : public CEavDialog {
 public:
     // The pictures come from the profile data file's records (none without it).
     explicit CProfileManagerDialog(CWnd* parent = nullptr,
@@ -20,7 +20,6 @@ public:
 
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
-    void OnOK() override;
     void OnPaint() override;
 
     CListCtrlEx m_ArticleList;

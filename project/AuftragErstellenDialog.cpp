@@ -2,13 +2,11 @@
 
 #include "core/Helpers.h"
 #include "core/PathManager.h"
-#include "platform/Encoding.h"
 #include "platform/MessageBox.h"
 #include "platform/System.h"
 #include "platform/ui/DataExchange.h"
 #include "project/Auftrag.h"
 
-#include <cstdio>
 #include <exception>
 
 namespace {
@@ -16,7 +14,6 @@ constexpr UINT IDD_AUFTRAG_ERSTELLEN = 190;
 constexpr unsigned IDS_FIRMA_UNBENANNT = 33486;
 constexpr unsigned IDS_BEZEICHNUNG_UNBENANNT = 33487;
 constexpr unsigned IDS_AUFTRAG_EXISTS = 61652;
-constexpr unsigned IDS_DATE_INVALID = 40601;
 constexpr unsigned IDS_AUFTRAG_NOT_WRITTEN = 40602;
 
 template <class T> void CopyIfChanged(T& target, const T& value, bool& modified) {
@@ -26,35 +23,6 @@ template <class T> void CopyIfChanged(T& target, const T& value, bool& modified)
     }
 }
 } // namespace
-
-void DDX_DateText(CDataExchange* dx, int id, COleDateTime& value) {
-    dx->PrepareEditCtrl(id);
-    CWnd* edit = dx->m_pDlgWnd->GetDlgItem(id);
-    if (!edit)
-        return;
-    if (!dx->m_bSaveAndValidate) {
-        edit->SetWindowText(value.Format(L"%d.%m.%Y"));
-        return;
-    }
-    CString text;
-    edit->GetWindowText(text);
-    int day = 0, month = 0, year = 0;
-    char rest = 0;
-    const std::string narrow = WideToUtf8(text.str());
-    COleDateTime parsed;
-    if (std::sscanf(narrow.c_str(), " %d.%d.%d %c", &day, &month, &year, &rest) != 3 ||
-        !parsed.SetDateTime(year, month, day,
-                            value.GetStatus() == COleDateTime::valid ? value.GetHour() : 0,
-                            value.GetStatus() == COleDateTime::valid ? value.GetMinute() : 0,
-                            value.GetStatus() == COleDateTime::valid ? value.GetSecond() : 0)) {
-        AfxMessageBox(LoadResString(IDS_DATE_INVALID).c_str(), MB_OK | MB_ICONSTOP);
-        dx->Fail();
-    }
-    // An unchanged day keeps the exact value.
-    if (value.GetStatus() != COleDateTime::valid ||
-        value.Format(L"%d.%m.%Y") != parsed.Format(L"%d.%m.%Y"))
-        value = parsed;
-}
 
 bool WriteCurrentAuftrag(const CString& path) {
     CAuftrag& auftrag = GetCurrentAuftrag();
@@ -69,28 +37,18 @@ bool WriteCurrentAuftrag(const CString& path) {
 }
 
 CAuftragErstellenDialog::CAuftragErstellenDialog(const CString& auftragsnummer, CWnd* parent)
-    : CDialog(IDD_AUFTRAG_ERSTELLEN, parent), m_strAuftragsnummer(auftragsnummer),
+    : CEavDialog(IDD_AUFTRAG_ERSTELLEN, parent), m_strAuftragsnummer(auftragsnummer),
       m_Datum(COleDateTime::GetCurrentTime()) {
     MapCommand(1043, [this] { OnOKAction(); });
 }
 
 void CAuftragErstellenDialog::DoDataExchange(CDataExchange* dx) {
-    CDialog::DoDataExchange(dx);
+    CEavDialog::DoDataExchange(dx);
     DDX_Text(dx, 1001, m_strAuftragsnummer);
     DDX_Text(dx, 1076, m_strBearbeiter);
     DDX_Text(dx, 1002, m_strFirma);
     DDX_Text(dx, 1000, m_strProjektbezeichnung);
-    DDX_DateText(dx, 1003, m_Datum);
-}
-
-void CAuftragErstellenDialog::OnOK() {
-    NextDlgCtrl();
-}
-
-void CAuftragErstellenDialog::EndThroughNext() {
-    UpdateData(TRUE);
-    if (UpdateData(TRUE))
-        EndDialog(1);
+    DDX_Date(dx, 1003, m_Datum);
 }
 
 void CAuftragErstellenDialog::OnOKAction() {
@@ -126,5 +84,5 @@ void CAuftragErstellenDialog::OnOKAction() {
     auftrag.m_bModified = modified;
     if (!WriteCurrentAuftrag(path))
         return;
-    EndThroughNext();
+    OnNext();
 }

@@ -1,24 +1,17 @@
 #pragma once
 // The dialog that creates a new project file from a project header.
 #include "platform/DateTime.h"
-#include "platform/ui/Dialog.h"
-
-class CDataExchange;
-
-// Exchanges a date as its "%d.%m.%Y" text; a text that is no date is refused with a
-// message. The time of day of the member is kept.
-void DDX_DateText(CDataExchange* dx, int id, COleDateTime& value);
+#include "wizard/EavDialog.h"
 
 // Writes the current project into its project file; false, with a message, when that failed.
 bool WriteCurrentAuftrag(const CString& path);
 
 // "Auftrag erstellen": Auftragsnummer, Bearbeiter, Firma, Projektbezeichnung and date.
-class CAuftragErstellenDialog : public CDialog {
+class CAuftragErstellenDialog : public CEavDialog {
 public:
     CAuftragErstellenDialog(const CString& auftragsnummer, CWnd* parent = nullptr);
 
     void DoDataExchange(CDataExchange* dx) override;
-    void OnOK() override;
     // Command 1043: creates the project file and ends the dialog.
     virtual void OnOKAction();
 
@@ -27,8 +20,4 @@ public:
     CString m_strFirma;
     CString m_strProjektbezeichnung;
     COleDateTime m_Datum;
-
-protected:
-    // Fields taken again and the dialog ended with 1 when they are valid.
-    void EndThroughNext();
 };

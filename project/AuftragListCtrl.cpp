@@ -106,7 +106,7 @@ void CAuftragListCtrl::DeleteSelected() {
 
 void CAuftragListCtrl::DeleteSelectedFile() {
     const CString path = AuftragDir() + m_strSelected + L".sjs";
-    if (!DeleteFile(path) && FileExists(path)) {
+    if (!DeleteFile(path) && PathExists(path)) {
         AfxMessageBox(LoadResStringFormat(IDS_AUFTRAG_NOT_DELETED, m_strSelected.str()).c_str(),
                       MB_OK | MB_ICONSTOP);
         return;
@@ -129,6 +129,8 @@ void CAuftragListCtrl::RemoveRowOf(const CString& name) {
     }
     if (row >= 0)
         DeleteItem(row);
+    // As the system's list leaves it: no row selected after a deletion.
+    SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
 void CAuftragListCtrl::RemoveItem(const CString& name) {

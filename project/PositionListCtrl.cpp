@@ -152,6 +152,8 @@ void CPositionListCtrl::DeleteSelected() {
     const int row = pos ? GetNextSelectedItem(pos) : -1;
     if (row >= 0)
         DeleteItem(row);
+    // As the system's list leaves it: no row selected after a deletion.
+    SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
     m_strSelName.Empty();
     UpdateWindow();
 }

@@ -28,7 +28,7 @@ CString Now(const wchar_t* format) {
 }
 } // namespace
 
-CSaveAsDialog::CSaveAsDialog(CWnd* parent) : CDialog(IDD_SAVE_AS, parent) {
+CSaveAsDialog::CSaveAsDialog(CWnd* parent) : CEavDialog(IDD_SAVE_AS, parent) {
     MapCommand(1043, [this] { OnOKAction(); });
     MapCommand(IDC_NEUER_AUFTRAG, [this] { OnNewAuftrag(); });
     MapNotify(LVN_ITEMCHANGED, IDC_AUFTRAEGE, [this](NMHDR* hdr, LRESULT* result) {
@@ -42,7 +42,7 @@ CSaveAsDialog::CSaveAsDialog(CWnd* parent) : CDialog(IDD_SAVE_AS, parent) {
 }
 
 void CSaveAsDialog::DoDataExchange(CDataExchange* dx) {
-    CDialog::DoDataExchange(dx);
+    CEavDialog::DoDataExchange(dx);
     DDX_Control(dx, IDC_POSITIONEN, m_PositionList);
     DDX_Control(dx, IDC_AUFTRAEGE, m_AuftragList);
     DDX_Text(dx, IDC_POSITION_NAME, m_strPositionName);
@@ -51,7 +51,7 @@ void CSaveAsDialog::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CSaveAsDialog::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CEavDialog::OnInitDialog();
     m_AuftragList.Init();
     m_PositionList.Init();
     m_PositionList.SortByNumberAndRefill();
@@ -64,12 +64,8 @@ BOOL CSaveAsDialog::OnInitDialog() {
     return TRUE;
 }
 
-void CSaveAsDialog::OnOK() {
-    NextDlgCtrl();
-}
-
 void CSaveAsDialog::OnShowWindow(BOOL show, UINT status) {
-    CDialog::OnShowWindow(show, status);
+    CEavDialog::OnShowWindow(show, status);
     if (CWnd* name = GetDlgItem(IDC_POSITION_NAME))
         name->SetFocus();
 }
@@ -135,9 +131,7 @@ void CSaveAsDialog::OnOKAction() {
             // The file system tells names apart by case: save into the listed file.
             m_strAuftragName = m_AuftragList.GetItemText(row, 0);
             UpdateData(FALSE);
-            UpdateData(TRUE);
-            if (UpdateData(TRUE))
-                EndDialog(1);
+            OnNext();
             return;
         }
         const CString question = CString(LoadResString(IDS_AUFTRAG)) + L" '" + m_strAuftragName +

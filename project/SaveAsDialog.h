@@ -1,17 +1,16 @@
 #pragma once
 // The dialog that chooses where the current position is saved.
-#include "platform/ui/Dialog.h"
 #include "project/AuftragListCtrl.h"
 #include "project/PositionListCtrl.h"
+#include "wizard/EavDialog.h"
 
 // "Speichern der aktuellen Position als...": project, position name and position number.
-class CSaveAsDialog : public CDialog {
+class CSaveAsDialog : public CEavDialog {
 public:
     explicit CSaveAsDialog(CWnd* parent = nullptr);
 
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
-    void OnOK() override;
     void OnShowWindow(BOOL show, UINT status) override;
     // Command 1043: ends the dialog once the project exists.
     virtual void OnOKAction();

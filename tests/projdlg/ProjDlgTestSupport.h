@@ -21,6 +21,10 @@ protected:
     void SetUp() override {
         std::filesystem::create_directories(m_home.root + "/bin");
         OverrideModuleFileName(W(m_home.root + "/bin/Kavero"));
+        GetCurrentAuftrag().Close(false);
+        GetCurrentAuftrag().m_bModified = false;
+        if (!m_recordMessages)
+            return;
         m_oldHandler = SetMessageBoxHandler([this](const CString& text, const CString&, UINT type) {
             messages.push_back(text.str());
             if (!answers.empty()) {
@@ -30,13 +34,12 @@ protected:
             }
             return (type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDOK;
         });
-        GetCurrentAuftrag().Close(false);
-        GetCurrentAuftrag().m_bModified = false;
     }
     void TearDown() override {
         GetCurrentAuftrag().Close(false);
         GetCurrentAuftrag().m_bModified = false;
-        SetMessageBoxHandler(m_oldHandler);
+        if (m_recordMessages)
+            SetMessageBoxHandler(m_oldHandler);
         OverrideModuleFileName(CString());
     }
 
@@ -61,6 +64,8 @@ protected:
         locals::CLocals::Instance().SetLanguage(L"DE");
     }
 
+    // Window tests answer the real message boxes through the scripted user.
+    bool m_recordMessages = true;
     ScopedTestHome m_home;
     std::vector<std::wstring> messages;
     std::deque<int> answers;
