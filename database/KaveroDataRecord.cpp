@@ -1,7 +1,9 @@
 #include "database/KaveroDataRecord.h"
 
+#include "app/WinBmpEx.h"
 #include "platform/Dib.h"
 #include "platform/Png.h"
+#include "platform/ui/PngDecoder.h"
 
 IMPLEMENT_SERIAL(CKaveroDataRecord, CObject, CKaveroDataRecord::kSchema | VERSIONABLE_SCHEMA)
 
@@ -44,4 +46,23 @@ bool CKaveroDataRecord::DecodeImage(CDib& bitmap) const {
     if (!HasImage())
         return false;
     return DecodePng(image.data(), image.size(), bitmap);
+}
+
+bool CKaveroDataRecord::DrawImage(CDC* dc, RECT target) const {
+    if (!dc || !HasImage())
+        return false;
+    CWinBmpEx bitmap;
+    try {
+        ::DecodePng(image.data(), image.size(), static_cast<CDIBSection&>(bitmap));
+    } catch (const std::exception&) {
+        return false;
+    }
+    PictureRect destination;
+    const PictureRect to{int(target.left), int(target.top), int(target.right), int(target.bottom)};
+    if (!FitPicture(bitmap.GetWidth(), bitmap.GetHeight(), to, dc->IsPrinting(), destination))
+        return false;
+    RECT dest{destination.left, destination.top, destination.right, destination.bottom};
+    RECT whole{0, 0, bitmap.GetWidth(), bitmap.GetHeight()};
+    bitmap.DrawToDC(dc, &dest, &whole, nullptr, FALSE, 0, SRCCOPY);
+    return true;
 }

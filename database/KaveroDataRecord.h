@@ -2,10 +2,12 @@
 // One profile of the maker's profile data file, with its picture.
 #include "platform/Object.h"
 #include "platform/String.h"
+#include "platform/ui/Rect.h"
 
 #include <cstdint>
 #include <vector>
 
+class CDC;
 class CDib;
 
 // A rectangle in device units.
@@ -37,6 +39,10 @@ public:
     // Decodes the picture into bitmap; false without a picture or when it cannot be
     // decoded (the bitmap is then empty).
     bool DecodeImage(CDib& bitmap) const;
+    // Draws the picture into the target (device units) of the context, fitted and centred
+    // (FitPicture); false when there is no picture, it cannot be decoded or the target is
+    // empty.
+    bool DrawImage(CDC* dc, RECT target) const;
 
     CString serie;              // German series name
     CString artikelNr;          // article number

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+// The same types as platform/ui/DC.h's, so both headers may be included together.
+#ifndef KV_DIB_TYPES
+#define KV_DIB_TYPES
 constexpr uint32_t BI_RGB = 0;
 
 // The 40-byte information header of a DIB.
@@ -31,6 +34,7 @@ struct RGBQUAD {
     uint8_t rgbReserved;
 };
 static_assert(sizeof(RGBQUAD) == 4);
+#endif
 
 // A bitmap of 1, 4, 8, 24 or 32 bits per pixel held as one packed DIB.
 class CDib {

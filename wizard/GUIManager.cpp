@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "project/Auftrag.h"
 #include "project/ProjectError.h"
+#include "project/SaveAsDialog.h"
 #include "wizard/EavDialog.h"
 
 // The view of the main frame, once the program has one.
@@ -34,8 +35,15 @@ CGUIManager& CGUIManager::GetInstance() {
 CGUIManager::CGUIManager() {
     for (int i = 0; i < kCalcModuleCount; ++i)
         m_builders[size_t(i)] = DefaultModulePageBuilder(CalcModule(i));
-    // Until the program has its save-as dialog, nothing is saved.
-    m_saveAs = [](CString&, CString&, CString&) { return false; };
+    m_saveAs = [](CString& auftrag, CString& position, CString& nummer) {
+        CSaveAsDialog dialog(nullptr);
+        if (dialog.DoModal() != IDOK)
+            return false;
+        auftrag = dialog.GetAuftragName();
+        position = dialog.GetPositionName();
+        nummer = dialog.GetPositionNummer();
+        return true;
+    };
 }
 
 CGUIManager::~CGUIManager() {

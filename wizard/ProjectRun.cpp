@@ -1,5 +1,6 @@
 // The project run of the GUI manager: the project page and the pages of its positions.
 #include "core/Helpers.h"
+#include "platform/File.h"
 #include "platform/MessageBox.h"
 #include "project/Auftrag.h"
 #include "project/Position.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr unsigned IDS_NEXT_POSITION = 33585;
+constexpr unsigned IDS_PROJECT_NOT_SAVED = 40804;
 constexpr INT_PTR kPageNotShown = -1;
 
 CEavDialog* MakeProjectPage([[maybe_unused]] int mode) {
@@ -23,6 +25,18 @@ CEavDialog* MakeProjectPage([[maybe_unused]] int mode) {
 #else
     return nullptr;
 #endif
+}
+
+// Ends the project with its save questions; a project file that cannot be written is reported,
+// and the project stays open so that nothing is lost.
+void CloseProject(CAuftrag& auftrag) {
+    try {
+        auftrag.Close(true);
+    } catch (const CFileException&) {
+        AfxMessageBox(
+            LoadResStringFormat(IDS_PROJECT_NOT_SAVED, auftrag.m_strAuftragsnummer.str()).c_str(),
+            MB_OK | MB_ICONSTOP);
+    }
 }
 
 } // namespace
@@ -95,7 +109,7 @@ void CGUIManager::Run() {
                 i = 0;
                 continue;
             }
-            auftrag.Close(true);
+            CloseProject(auftrag);
             return;
         } else if (r == kPageCancel) {
             GetCurrentAuftrag().Close(false);

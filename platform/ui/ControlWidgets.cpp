@@ -302,6 +302,31 @@ void StaticWidget::paintEvent(QPaintEvent*) {
     }
 }
 
+void GroupBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QFontMetrics fm(font());
+    const int top = fm.height() / 2;
+    const QRect r = rect();
+    const QColor shadow = ToQColor(GetSysColor(COLOR_BTNSHADOW));
+    const QColor light = ToQColor(GetSysColor(COLOR_BTNHIGHLIGHT));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(shadow);
+    p.drawRect(QRect(0, top, r.width() - 1, r.height() - top - 1));
+    p.setPen(light);
+    p.drawRect(QRect(1, top + 1, r.width() - 1, r.height() - top - 1));
+    const QString t = title();
+    if (t.isEmpty())
+        return;
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine;
+    QRect text = fm.boundingRect(QRect(0, 0, r.width(), fm.height()), flags, t);
+    text.moveTo(fm.horizontalAdvance(QLatin1Char('x')) + 2, 0);
+    text.setWidth(std::min(text.width(), r.width() - text.left() - 4));
+    p.fillRect(text.adjusted(-2, 0, 2, 0), palette().color(QPalette::Window));
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(text, flags, t);
+}
+
 void StaticWidget::mousePressEvent(QMouseEvent* e) {
     if ((ControlStyleOf(this) & SS_NOTIFY) && e->button() == Qt::LeftButton)
         NotifyCommand(this, STN_CLICKED);
@@ -312,6 +337,9 @@ void LineEdit::applyReadOnlyLook() {
     QPalette pal = palette();
     pal.setColor(QPalette::Base, isReadOnly() ? QApplication::palette().color(QPalette::Window)
                                               : QApplication::palette().color(QPalette::Base));
+    // A disabled edit shows the dialog face, as the original's does.
+    pal.setColor(QPalette::Disabled, QPalette::Base,
+                 QApplication::palette().color(QPalette::Window));
     setPalette(pal);
 }
 

@@ -94,7 +94,11 @@ class LineEdit : public QLineEdit, public TextHolder {
 public:
     explicit LineEdit(QWidget* parent) : QLineEdit(parent) {}
     QString kvText() const override { return text(); }
-    void kvSetText(const QString& t) override { setText(t); }
+    // As on the original, a new text shows from its start (the caret goes to 0).
+    void kvSetText(const QString& t) override {
+        setText(t);
+        setCursorPosition(0);
+    }
     void applyReadOnlyLook();
 
 protected:
@@ -133,6 +137,8 @@ public:
 
 protected:
     void nextCheckState() override;
+    // A click anywhere on the control counts, not only on its box and text.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // Radio button; an automatic one checks itself and clears the others of its group.
@@ -145,6 +151,8 @@ public:
 
 protected:
     void nextCheckState() override;
+    // A click anywhere on the control counts, not only on its circle and text.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // Group box: a frame with a title, behind the other controls.
@@ -153,6 +161,11 @@ public:
     explicit GroupBox(QWidget* parent) : QGroupBox(parent) {}
     QString kvText() const override { return title(); }
     void kvSetText(const QString& t) override { setTitle(t); }
+
+protected:
+    // Drawn as the original's: an etched frame whose top line runs through the title, so
+    // the controls laid out below the title keep their room.
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // Combo box: drop-down list or editable drop-down.

@@ -126,7 +126,10 @@ constexpr int RC_STRETCHDIB = 0x2000;
 constexpr int MM_TEXT = 1;
 // Colour use of device-independent bitmaps.
 constexpr UINT DIB_RGB_COLORS = 0;
+// The DIB types are the same as platform/Dib.h's, so both headers may be included together.
+#ifndef KV_DIB_TYPES
 constexpr DWORD BI_RGB = 0;
+#endif
 
 // A logical font.
 struct LOGFONT {
@@ -169,6 +172,8 @@ struct BITMAP {
     void* bmBits;
 };
 
+#ifndef KV_DIB_TYPES
+#define KV_DIB_TYPES
 // The header of a device-independent bitmap (40 bytes in files).
 struct BITMAPINFOHEADER {
     DWORD biSize;
@@ -191,6 +196,7 @@ struct RGBQUAD {
     BYTE rgbRed;
     BYTE rgbReserved;
 };
+#endif
 
 // A header followed by its colour table.
 struct BITMAPINFO {

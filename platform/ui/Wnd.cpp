@@ -728,6 +728,8 @@ UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, void*) {
         return 0;
     KillTimer(id);
     auto* t = new QTimer(w);
+    // Never early: a coarse timer may fire 5 % before its time.
+    t->setTimerType(Qt::PreciseTimer);
     t->setInterval(int(elapse));
     t->setObjectName(QStringLiteral("kvtimer_%1").arg(qulonglong(id)));
     QPointer<QWidget> target(w);

@@ -291,3 +291,61 @@ TEST_F(PageTest, TheTitleNamesProjectPositionAndProgramUpToTheBracket) {
 }
 
 } // namespace
+
+namespace {
+
+// One date field.
+class DatePage : public CEavDialog {
+public:
+    DatePage() : CEavDialog(kRunPage) {}
+    void DoDataExchange(CDataExchange* dx) override { DDX_Date(dx, kFieldA, date); }
+    COleDateTime date;
+};
+
+struct DateCase {
+    const wchar_t* typed;
+    bool accepted;
+    int y, m, d, h, mi;
+};
+
+TEST_F(PageTest, DatesAreShownAndReadAsDayMonthYearWithAnOptionalTime) {
+    const DateCase cases[] = {
+        {L"3.4.2021", true, 2021, 4, 3, 0, 0}, {L" 03.04.2021 07:05 ", true, 2021, 4, 3, 7, 5},
+        {L"31.2.2021", false, 0, 0, 0, 0, 0},  {L"3.4.2021 7", false, 0, 0, 0, 0, 0},
+        {L"3.4.2021x", false, 0, 0, 0, 0, 0},
+    };
+    for (const DateCase& c : cases) {
+        SCOPED_TRACE(std::string(c.typed, c.typed + wcslen(c.typed)));
+        DatePage page;
+        page.date = COleDateTime(2026, 12, 19, 0, 0, 0);
+        ScriptedUser user;
+        user.In(kRunPage)
+            .Check([](DialogView& v) { EXPECT_EQ(v.Text(kFieldA), CString(L"19.12.2026")); })
+            .Type(kFieldA, c.typed)
+            .Click(IDC_WEITER);
+        if (!c.accepted) {
+            const wchar_t* msg = L"Bitte geben Sie ein Datum (TT.MM.JJJJ) ein.";
+            user.Answer(msg).Answer(msg).PressEscape();
+        }
+        INT_PTR end = page.DoModal();
+        EXPECT_TRUE(user.Done());
+        if (c.accepted) {
+            EXPECT_EQ(end, kPageNext);
+            EXPECT_EQ(page.date, COleDateTime(c.y, c.m, c.d, c.h, c.mi, 0));
+        } else {
+            EXPECT_EQ(page.date, COleDateTime(2026, 12, 19, 0, 0, 0));
+        }
+    }
+    DatePage empty;
+    empty.date = COleDateTime(2026, 12, 19, 8, 15, 30);
+    ScriptedUser user;
+    user.In(kRunPage)
+        .Check([](DialogView& v) { EXPECT_EQ(v.Text(kFieldA), CString(L"19.12.2026 08:15:30")); })
+        .Type(kFieldA, L"")
+        .Click(IDC_WEITER);
+    EXPECT_EQ(empty.DoModal(), kPageNext);
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(empty.date.GetStatus(), COleDateTime::null);
+}
+
+} // namespace

@@ -30,7 +30,8 @@ const KvDlgItem kTemplates[] = {
 #undef KV_DLG
 #define KV_DLG 9803
     KDIALOG(230, 60, KDS_MODAL, L"MS Sans Serif", 8, L"Eingabeseite", L"", L"")
-    KEDIT(kFieldA, 8, 10, 60, 13, ES_AUTOHSCROLL)
+    KLTEXT(-1, 8, 12, 60, 10, 0, L"Länge:", L"", L"")
+    KEDIT(kFieldA, 70, 10, 60, 13, ES_AUTOHSCROLL)
     KPUSH(IDC_ZURUECK, 8, 38, 50, 14, 0, L"< Zurück", L"", L"")
     KPUSH(IDC_WEITER, 62, 38, 50, 14, 0, L"Weiter >", L"", L"")
     KPUSH(kOddButton, 116, 38, 50, 14, 0, L"Anders", L"", L"")
@@ -38,6 +39,8 @@ const KvDlgItem kTemplates[] = {
 #undef KV_DLG
 #define KV_DLG 9804
     KDIALOG(230, 60, KDS_MODAL, L"MS Sans Serif", 8, L"Ergebnisseite", L"", L"")
+    KLTEXT(-1, 8, 12, 60, 10, 0, L"Profil:", L"", L"")
+    KEDIT(kFieldA, 70, 10, 60, 13, ES_AUTOHSCROLL | ES_READONLY)
     KPUSH(IDC_ZURUECK, 8, 38, 50, 14, 0, L"< Zurück", L"", L"")
     KDEFPUSH(IDC_BEENDEN, 62, 38, 50, 14, 0, L"Beenden", L"", L"")
     KPUSH(IDC_WEITER, 116, 38, 50, 14, 0, L"Weiter >", L"", L"")

@@ -104,6 +104,14 @@ int QtKey(UINT vk) {
     }
 }
 
+QTimer* RunningTimer(QWidget* window, UINT_PTR id) {
+    if (!window)
+        return nullptr;
+    auto* t = window->findChild<QTimer*>(QStringLiteral("kvtimer_%1").arg(qulonglong(id)),
+                                         Qt::FindDirectChildrenOnly);
+    return t && t->isActive() ? t : nullptr;
+}
+
 QTreeWidgetItem* FindTreeItem(QTreeWidget* tree, const std::vector<std::wstring>& path) {
     QTreeWidgetItem* level = tree->invisibleRootItem();
     for (const auto& name : path) {
@@ -238,6 +246,11 @@ CString DialogView::TreeSelection(int id) const {
     return t && t->selected ? FromQ(t->selected->text(0)) : CString();
 }
 
+int DialogView::TimerInterval(UINT_PTR id) const {
+    QTimer* t = RunningTimer(W(m_window), id);
+    return t ? t->interval() : 0;
+}
+
 CDialog* DialogView::Dialog() const {
     return dynamic_cast<CDialog*>(PermanentWnd(W(m_window)));
 }
@@ -278,6 +291,7 @@ enum class Kind {
     Check,
     Screenshot,
     Wait,
+    Timer,
     Do,
 };
 
@@ -349,6 +363,9 @@ struct Step {
             break;
         case Kind::Wait:
             o << "Wait(" << number << ")";
+            break;
+        case Kind::Timer:
+            o << "ElapseTimer(" << id << ")";
             break;
         case Kind::Do:
             o << "Do()";
@@ -584,6 +601,22 @@ struct ScriptedUser::Impl {
                 ADD_FAILURE() << "screenshot not saved: " << s.file;
             MarkActivity();
             return;
+        case Kind::Timer: {
+            if (!RunningTimer(modal, UINT_PTR(s.id))) {
+                Fail("no timer " + std::to_string(s.id) + " runs for " + s.Describe());
+                return;
+            }
+            ++pos;
+            Progress();
+            UINT_PTR id = UINT_PTR(s.id);
+            Deliver(modal, [modal, id] {
+                if (!RunningTimer(modal, id))
+                    return;
+                if (CWnd* c = PermanentWnd(modal))
+                    c->OnTimer(id);
+            });
+            return;
+        }
         case Kind::CloseBox:
             ++pos;
             Progress();
@@ -982,6 +1015,13 @@ ScriptedUser& ScriptedUser::Screenshot(const std::string& path) {
 ScriptedUser& ScriptedUser::Wait(int milliseconds) {
     Step s = Make(Kind::Wait);
     s.number = milliseconds;
+    KV_ADD(s);
+    return *this;
+}
+
+ScriptedUser& ScriptedUser::ElapseTimer(UINT_PTR id) {
+    Step s = Make(Kind::Timer);
+    s.id = int(id);
     KV_ADD(s);
     return *this;
 }

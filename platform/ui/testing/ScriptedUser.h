@@ -42,6 +42,8 @@ public:
     CString Cell(int id, int row, int column) const;
     // Trees: the text of the selected item (empty when none).
     CString TreeSelection(int id) const;
+    // The interval of the window's running timer of that id (0 when none runs).
+    int TimerInterval(UINT_PTR id) const;
     CDialog* Dialog() const;
     CWnd* Control(int id) const;
     bool SaveScreenshot(const std::string& path) const;
@@ -92,6 +94,8 @@ public:
     ScriptedUser& Screenshot(const std::string& path);
     // Lets the time pass before the next step (timers run meanwhile).
     ScriptedUser& Wait(int milliseconds);
+    // The window's running timer of that id fires now, as if its interval had passed.
+    ScriptedUser& ElapseTimer(UINT_PTR id);
     // Runs any action at the point of the script.
     ScriptedUser& Do(std::function<void()> action);
 

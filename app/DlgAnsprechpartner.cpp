@@ -1,0 +1,3 @@
+#include "app/DlgAnsprechpartner.h"
+
+CDlgAnsprechpartner::CDlgAnsprechpartner(CWnd* parent) : CDialog(kTemplateId, parent) {}
