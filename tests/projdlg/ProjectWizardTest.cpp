@@ -350,6 +350,23 @@ TEST_F(ProjectWizard, AProjectNameThatWouldLeaveTheProjectFolderIsRefused) {
     EXPECT_TRUE(user.Done());
 }
 
+TEST_F(ProjectWizard, AProjectFileThatCannotBeWrittenIsReportedAndThePageStays) {
+    // A file where the project folder belongs.
+    std::filesystem::create_directories(UserDir());
+    ScopedTestHome::WriteFile(UserDir() + "Auftrag", "x");
+    CDialogAuftrag page(true);
+    ScriptedUser user;
+    user.In(130)
+        .Type(1001, L"W")
+        .ChooseTreeItem(1157, Path({33644, 33455}))
+        .Click(1043)
+        .Answer(T(40602, Utf8ToWide(ProjectFile("W"))).c_str())
+        .Check([](DialogView& v) { EXPECT_EQ(v.TemplateId(), 130u); })
+        .Click(2);
+    EXPECT_EQ(page.DoModal(), IDCANCEL);
+    EXPECT_TRUE(user.Done());
+}
+
 TEST_F(ProjectWizard, GoingBackToPageZeroKeepsTheVerticalFacadeGlassLoadPosition) {
     CGUIManager& gui = CGUIManager::GetInstance();
     CPosition* first = nullptr;
