@@ -106,7 +106,7 @@ TEST_F(ProfileManager, ListsTheCatalogueBySeriesWithValuesAndPictures) {
                 wanted.push_back(s.name);
             EXPECT_EQ(shown, wanted);
             EXPECT_EQ(v.Count(kList), 0);
-            const PictureArea seen = LookAtPicture(v, "/tmp/projdlg_profiles_empty.png");
+            const PictureArea seen = LookAtPicture(v, s_home->root + "/profiles_empty.png");
             EXPECT_GT(seen.red, 20);
             EXPECT_EQ(seen.white, 0);
         })
@@ -130,7 +130,7 @@ TEST_F(ProfileManager, ListsTheCatalogueBySeriesWithValuesAndPictures) {
             EXPECT_EQ(v.Text(1103), a);
             EXPECT_EQ(v.Text(1107), expected.ph);
             EXPECT_TRUE(v.ReadOnly(1027));
-            const PictureArea seen = LookAtPicture(v, "/tmp/projdlg_profiles.png");
+            const PictureArea seen = LookAtPicture(v, s_home->root + "/profiles.png");
             EXPECT_GT(seen.white, 2000);
         })
         .Click(1043);
@@ -167,7 +167,7 @@ TEST_F(ProfileManager, AnArticleThatIsGoneIsReportedAndTheDialogStaysOpen) {
         .Wait(50)
         .Check([&](DialogView& v) {
             EXPECT_EQ(v.Text(1100), L"FA50P-050");
-            const PictureArea seen = LookAtPicture(v, "/tmp/projdlg_profiles_nopicture.png");
+            const PictureArea seen = LookAtPicture(v, s_home->root + "/profiles_nopicture.png");
             EXPECT_GT(seen.red, 20);
             EXPECT_EQ(seen.white, 0);
         })
