@@ -10,7 +10,6 @@
 #include "platform/MessageBox.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DataExchange.h"
-#include "platform/ui/PngDecoder.h"
 
 #include <vector>
 
@@ -28,24 +27,6 @@ constexpr unsigned IDS_ROOT_BREVAN = 61634;
 constexpr unsigned IDS_KEIN_BILD = 32829;
 constexpr unsigned IDS_ARTIKEL_NOT_FOUND = 33512;
 
-// The record's picture fitted and centred into the target; false when it has none.
-bool DrawRecordPicture(CDC& dc, const CKaveroDataRecord& record, const RECT& rc) {
-    if (!record.HasImage())
-        return false;
-    CDIBSection bitmap;
-    try {
-        DecodePng(record.image.data(), record.image.size(), bitmap);
-    } catch (const CImageDecodeError&) {
-        return false;
-    }
-    const PictureRect target{rc.left, rc.top, rc.right, rc.bottom};
-    PictureRect dest;
-    if (!FitPicture(bitmap.GetWidth(), bitmap.GetHeight(), target, false, dest))
-        return false;
-    dc.SetStretchBltMode(HALFTONE);
-    bitmap.StretchDraw(&dc, dest.left, dest.top, dest.Width(), dest.Height());
-    return true;
-}
 } // namespace
 
 CProfileManagerDialog::CProfileManagerDialog(CWnd* parent, const CKaveroDataFile* profiles)
@@ -208,7 +189,7 @@ void CProfileManagerDialog::DrawPicture(CDC& dc) const {
     rc.right -= 3;
     rc.bottom -= 3;
     if (m_pProfiles && m_pProfiles->IsValidIndex(m_nImageIndex) &&
-        DrawRecordPicture(dc, m_pProfiles->GetAt(m_nImageIndex), rc))
+        m_pProfiles->GetAt(m_nImageIndex).DrawImage(&dc, rc))
         return;
     dc.SelectStockObject(ANSI_VAR_FONT);
     dc.SetTextColor(RGB(180, 0, 0));

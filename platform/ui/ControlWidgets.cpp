@@ -337,6 +337,9 @@ void LineEdit::applyReadOnlyLook() {
     QPalette pal = palette();
     pal.setColor(QPalette::Base, isReadOnly() ? QApplication::palette().color(QPalette::Window)
                                               : QApplication::palette().color(QPalette::Base));
+    // A disabled edit shows the dialog face, as the original's does.
+    pal.setColor(QPalette::Disabled, QPalette::Base,
+                 QApplication::palette().color(QPalette::Window));
     setPalette(pal);
 }
 

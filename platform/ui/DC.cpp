@@ -632,6 +632,36 @@ QPainter::CompositionMode RopMode(DWORD rop, bool& supported) {
     }
 }
 
+// Shrinks as the original's stretch modes do: BLACKONWHITE keeps the darkest of the pixels
+// that fall together (the AND of their colours), WHITEONBLACK the lightest (their OR), so thin
+// lines of a drawing survive; the other modes leave the dropping of pixels to the painter.
+QImage ShrinkForStretchMode(const QImage& part, int w, int h, int stretchMode) {
+    const bool keepDark = stretchMode == BLACKONWHITE;
+    if ((!keepDark && stretchMode != WHITEONBLACK) || part.hasAlphaChannel())
+        return part;
+    const int sw = part.width(), sh = part.height();
+    const int nw = std::min(std::abs(w), sw), nh = std::min(std::abs(h), sh);
+    if (nw <= 0 || nh <= 0 || (nw == sw && nh == sh))
+        return part;
+    const QImage src = part.convertToFormat(QImage::Format_RGB32);
+    QImage out(nw, nh, QImage::Format_RGB32);
+    for (int y = 0; y < nh; ++y) {
+        const int y0 = int(qint64(y) * sh / nh), y1 = int(qint64(y + 1) * sh / nh);
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < nw; ++x) {
+            const int x0 = int(qint64(x) * sw / nw), x1 = int(qint64(x + 1) * sw / nw);
+            QRgb v = keepDark ? 0xFFFFFFFFu : 0xFF000000u;
+            for (int yy = y0; yy < y1; ++yy) {
+                const auto* line = reinterpret_cast<const QRgb*>(src.constScanLine(yy));
+                for (int xx = x0; xx < x1; ++xx)
+                    v = keepDark ? (v & line[xx]) : (v | line[xx]);
+            }
+            row[x] = v | 0xFF000000u;
+        }
+    }
+    return out;
+}
+
 bool IsRaster(QPaintDevice* d) {
     return d && (d->devType() == QInternal::Image || d->devType() == QInternal::Pixmap ||
                  d->devType() == QInternal::Widget);
@@ -1303,6 +1333,7 @@ BOOL CDC::StretchBlt(int x, int y, int w, int h, CDC* src, int xs, int ys, int w
     QImage part = img.copy(from.normalized());
     if ((w < 0) != (ws < 0) || (h < 0) != (hs < 0))
         part = part.mirrored((w < 0) != (ws < 0), (h < 0) != (hs < 0));
+    part = ShrinkForStretchMode(part, w, h, m_impl->st.stretch);
     bool supported = false;
     QPainter::CompositionMode mode = RopMode(rop, supported);
     p->save();
@@ -1325,6 +1356,7 @@ int CDC::StretchDIBits(int x, int y, int w, int h, int xs, int ys, int ws, int h
     QImage part = img.copy(QRect(xs, top, ws, hs).normalized());
     if ((w < 0) != (ws < 0) || (h < 0) != (hs < 0))
         part = part.mirrored((w < 0) != (ws < 0), (h < 0) != (hs < 0));
+    part = ShrinkForStretchMode(part, w, h, m_impl->st.stretch);
     bool supported = false;
     QPainter::CompositionMode mode = RopMode(rop, supported);
     p->save();

@@ -108,6 +108,8 @@ TEST_F(ProjectDialogs, OpeningWithoutSelectionOrADamagedFileKeepsTheDialogAndThe
         .Choose(kList, L"kaputt")
         .Click(1071)
         .Answer(Text(61453).c_str())
+        .DoubleClickRow(kList, 0)
+        .Answer(Text(61453).c_str())
         .Check([&](DialogView& v) {
             EXPECT_EQ(v.TemplateId(), 152u);
             EXPECT_EQ(current.m_strAuftragsnummer, L"vorher");

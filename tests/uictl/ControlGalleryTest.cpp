@@ -147,6 +147,11 @@ TEST(ControlGallery, EveryKindOfControlShowsAndWorks) {
             EXPECT_EQ(v.Text(1002), CString(L"Aluminium EN AW-6060 T66"));
         })
         .Screenshot(uictl::ShotPath("gallery_used"))
+        .Do([&] {
+            for (int id : {1001, 1003, 1004, 1011, 1021, 1030, 1040, 1050, 1060})
+                dialog.GetDlgItem(id)->EnableWindow(FALSE);
+        })
+        .Screenshot(uictl::ShotPath("gallery_disabled"))
         .PressEnter();
     EXPECT_EQ(dialog.DoModal(), 1);
     EXPECT_TRUE(user.Done());

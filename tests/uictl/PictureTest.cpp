@@ -351,3 +351,41 @@ TEST(DialogFonts, AverageWidthIsMeasuredNotTakenFromTheFontFile) {
         EXPECT_LE(extent.cx, 13 * 5 * 14 / 10);
     }
 }
+
+TEST(StretchModes, ShrinkingKeepsTheThinLinesOfADrawing) {
+    // 8 x 8 pixels: one line across at row 3 and one down at column 6, in the ink colour.
+    auto drawing = [](COLORREF paper, COLORREF ink) {
+        CWinBmpEx b;
+        b.Create(8, 8, 24);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                b.SetPixelRGB(x, y, (y == 3 || x == 6) ? ink : paper);
+        return b;
+    };
+    struct Case {
+        const char* name;
+        int mode;
+        bool direct;
+        COLORREF paper, ink;
+    };
+    const Case cases[] = {
+        {"black on white, copy path", BLACKONWHITE, false, kWhite, kBlack},
+        {"black on white, direct path", BLACKONWHITE, true, kWhite, kBlack},
+        {"white on black", WHITEONBLACK, false, kBlack, kWhite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas(4, 4);
+        canvas.dc.SetStretchBltMode(c.mode);
+        CWinBmpEx b = drawing(c.paper, c.ink);
+        RECT dest{0, 0, 4, 4};
+        ASSERT_TRUE(
+            b.DrawToDC(&canvas.dc, &dest, nullptr, nullptr, FALSE, c.direct ? -1 : 0, SRCCOPY));
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(canvas.dc.GetPixel(i, 1), c.ink) << "row 1, column " << i;
+            EXPECT_EQ(canvas.dc.GetPixel(3, i), c.ink) << "column 3, row " << i;
+        }
+        EXPECT_EQ(canvas.dc.GetPixel(0, 0), c.paper);
+        EXPECT_EQ(canvas.dc.GetPixel(1, 3), c.paper);
+    }
+}
