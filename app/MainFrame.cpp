@@ -99,6 +99,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
         CToolBarCtrl& bar = m_wndToolBar.GetToolBarCtrl();
         bar.DeleteButton(bar.CommandToIndex(32839));
     }
+    // Of the standard keys only "new" and "open" lead to a handler.
+    AddAccelerator(L"Ctrl+N", ID_FILE_NEW);
+    AddAccelerator(L"Ctrl+O", ID_FILE_OPEN);
     CenterWindow();
     return 0;
 }
