@@ -5,6 +5,7 @@
 #include "app/MainFrame.h"
 #include "app/PrintLines.h"
 #include "app/RunSeams.h"
+#include "core/Helpers.h"
 #include "core/LanguageManager.h"
 #include "core/Locals.h"
 #include "core/RegistryManager.h"
@@ -445,6 +446,56 @@ TEST_F(Start, PickerRunsTheEntryUnderTheMouseOrNothingOnEscape) {
     EXPECT_TRUE(user.Done());
     EXPECT_EQ(runs, std::vector<CalcModule>{CalcModule::RiegelFensterTuer});
     EXPECT_EQ(frame->GetToolBar().GetToolBarCtrl().GetState(32814), int(TBSTATE_ENABLED));
+    app.ExitInstance();
+}
+
+TEST_F(Start, ProjectPageFieldsReachTheSheetUntilAModuleRunsFromTheMenu) {
+    CKaveroApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* frame = Frame(app);
+    auto* view = dynamic_cast<CKaveroView*>(frame->GetActiveView());
+    std::vector<std::wstring> post;
+    for (unsigned id : {33643u, 33647u, 33645u, 33651u})
+        post.push_back(LoadResString(id));
+    kvtest::ScriptedUser user;
+    user.In(130)
+        .Type(1000, L"Halle 3")
+        .Type(1001, L"P-1")
+        .Type(1002, L"Bau AG")
+        .Type(1076, L"Meier")
+        .Type(1080, L"Pfosten A")
+        .ChooseTreeItem(1157, post)
+        .Click(1043);
+    frame->OnCmdMsg(32790, 0);
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(g_pActiveView, view);
+
+    auto texts = [&] {
+        std::vector<std::wstring> out;
+        for (const RecordedDrawing& d : RecordPrintedPage(view, 300))
+            if (d.kind == RecordedDrawing::text)
+                out.push_back(d.string.str());
+        return out;
+    };
+    auto has = [](const std::vector<std::wstring>& all, const std::wstring& text) {
+        return std::find(all.begin(), all.end(), text) != all.end();
+    };
+    const auto project = texts();
+    EXPECT_TRUE(has(project, L": Halle 3"));
+    EXPECT_TRUE(has(project, L": P-1"));
+    EXPECT_TRUE(has(project, L": Bau AG"));
+    EXPECT_TRUE(has(project, L": Meier"));
+    EXPECT_TRUE(has(project, L": Pfosten A"));
+    EXPECT_TRUE(
+        has(project, L"Programmteil :  Pfosten Fassaden(Winddruck / Windsog / horz. Nutzlast)"));
+
+    // A module run from the menu belongs to no project: none of its fields on the sheet.
+    frame->OnCmdMsg(32805, 0);
+    const auto module = texts();
+    for (const wchar_t* field : {L": Halle 3", L": P-1", L": Bau AG", L": Meier", L": Pfosten A"})
+        EXPECT_FALSE(has(module, field)) << WideToUtf8(field);
+    EXPECT_TRUE(
+        has(module, L"Programmteil :  Riegel Fassaden(Winddruck / Windsog / horz. Nutzlast)"));
     app.ExitInstance();
 }
 
