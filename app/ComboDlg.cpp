@@ -57,6 +57,10 @@ UINT CComboDlg::DoModalAt() {
 
 void CComboDlg::End(UINT chosen) {
     m_nChosen = chosen;
+    // The capture and the tooltip end with the picker, before its window goes.
+    if (CWnd::GetCapture() == &m_list)
+        ReleaseCapture();
+    m_tooltip.Hide();
     EndDialog(static_cast<int>(chosen));
 }
 

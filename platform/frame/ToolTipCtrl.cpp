@@ -5,6 +5,17 @@
 
 #include <QToolTip>
 
+CToolTipCtrl::~CToolTipCtrl() {
+    Hide();
+}
+
+void CToolTipCtrl::Hide() {
+    if (m_nShown) {
+        QToolTip::hideText();
+        m_nShown = 0;
+    }
+}
+
 BOOL CToolTipCtrl::Create(CWnd* parent) {
     m_pParent = parent;
     m_tools.clear();

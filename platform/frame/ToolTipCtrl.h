@@ -10,7 +10,10 @@ class CWnd;
 // A tooltip control: tools are rectangles of windows with a text each.
 class CToolTipCtrl {
 public:
+    ~CToolTipCtrl();
     BOOL Create(CWnd* parent);
+    // Hides the text being shown.
+    void Hide();
     BOOL AddTool(CWnd* wnd, const wchar_t* text, LPCRECT rect, UINT id);
     // Shows the text of the tool under a mouse message's point, hides it elsewhere.
     void RelayEvent(const MSG* msg);

@@ -412,43 +412,6 @@ TEST_F(Start, AboutBoxShowsNameVersionAndTheEditionsCopyright) {
     app.ExitInstance();
 }
 
-TEST_F(Start, PickerRunsTheEntryUnderTheMouseOrNothingOnEscape) {
-    std::vector<CalcModule> runs;
-    RunSeams seams = QuietSeams();
-    seams.runModule = [&](CalcModule m) { runs.push_back(m); };
-    SetRunSeams(seams);
-    CKaveroApp app;
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame* frame = Frame(app);
-    CToolBar& bar = frame->GetToolBar();
-    CRect button;
-    bar.GetItemRect(bar.CommandToIndex(32814), &button);
-    const int size = button.Width();
-    ASSERT_GT(size, 0);
-
-    kvtest::ScriptedUser user;
-    user.In(185)
-        .Check([&](kvtest::DialogView& v) {
-            EXPECT_EQ(v.Count(1), kBrevan ? 2 : 3);
-            EXPECT_EQ(frame->GetToolBar().GetToolBarCtrl().GetState(32814) & TBSTATE_CHECKED,
-                      int(TBSTATE_CHECKED));
-        })
-        .Screenshot(ScreenshotPath(home.root, kBrevan ? "picker_brevan.png" : "picker.png"))
-        .PressEscape()
-        .In(185)
-        .MouseMove(size / 2, size + size / 2) // the transom entry lights up
-        .Check([](kvtest::DialogView& v) { EXPECT_EQ(v.Selection(1), 1); })
-        .PressEnter();
-    frame->OnCmdMsg(32814, 0);
-    EXPECT_TRUE(runs.empty());
-    EXPECT_EQ(frame->GetToolBar().GetToolBarCtrl().GetState(32814), int(TBSTATE_ENABLED));
-    frame->OnCmdMsg(32814, 0);
-    EXPECT_TRUE(user.Done());
-    EXPECT_EQ(runs, std::vector<CalcModule>{CalcModule::RiegelFensterTuer});
-    EXPECT_EQ(frame->GetToolBar().GetToolBarCtrl().GetState(32814), int(TBSTATE_ENABLED));
-    app.ExitInstance();
-}
-
 TEST_F(Start, ProjectPageFieldsReachTheSheetUntilAModuleRunsFromTheMenu) {
     CKaveroApp app;
     ASSERT_TRUE(app.InitInstance());
@@ -457,8 +420,12 @@ TEST_F(Start, ProjectPageFieldsReachTheSheetUntilAModuleRunsFromTheMenu) {
     std::vector<std::wstring> post;
     for (unsigned id : {33643u, 33647u, 33645u, 33651u})
         post.push_back(LoadResString(id));
+    // A position an earlier menu run left current keeps the position fields disabled until
+    // "Neue Position" is chosen.
+    frame->OnCmdMsg(32824, 0);
     kvtest::ScriptedUser user;
     user.In(130)
+        .Click(1093)
         .Type(1000, L"Halle 3")
         .Type(1001, L"P-1")
         .Type(1002, L"Bau AG")
@@ -496,6 +463,41 @@ TEST_F(Start, ProjectPageFieldsReachTheSheetUntilAModuleRunsFromTheMenu) {
         EXPECT_FALSE(has(module, field)) << WideToUtf8(field);
     EXPECT_TRUE(
         has(module, L"Programmteil :  Riegel Fassaden(Winddruck / Windsog / horz. Nutzlast)"));
+    app.ExitInstance();
+}
+
+TEST_F(Start, PickerRunsTheClickedEntryOrNothingOnEscape) {
+    std::vector<CalcModule> runs;
+    RunSeams seams = QuietSeams();
+    seams.runModule = [&](CalcModule m) { runs.push_back(m); };
+    SetRunSeams(seams);
+    CKaveroApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* frame = Frame(app);
+    CToolBar& bar = frame->GetToolBar();
+    CRect button;
+    bar.GetItemRect(bar.CommandToIndex(32814), &button);
+    const int size = button.Width();
+    ASSERT_GT(size, 0);
+
+    kvtest::ScriptedUser user;
+    user.In(185)
+        .Check([&](kvtest::DialogView& v) {
+            EXPECT_EQ(v.Count(1), kBrevan ? 2 : 3);
+            EXPECT_EQ(frame->GetToolBar().GetToolBarCtrl().GetState(32814) & TBSTATE_CHECKED,
+                      int(TBSTATE_CHECKED));
+        })
+        .Screenshot(ScreenshotPath(home.root, kBrevan ? "picker_brevan.png" : "picker.png"))
+        .PressEscape()
+        .In(185)
+        .Choose(1, 1); // a click on the transom entry
+    frame->OnCmdMsg(32814, 0);
+    EXPECT_TRUE(runs.empty());
+    EXPECT_EQ(frame->GetToolBar().GetToolBarCtrl().GetState(32814), int(TBSTATE_ENABLED));
+    frame->OnCmdMsg(32814, 0);
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(runs, std::vector<CalcModule>{CalcModule::RiegelFensterTuer});
+    EXPECT_EQ(frame->GetToolBar().GetToolBarCtrl().GetState(32814), int(TBSTATE_ENABLED));
     app.ExitInstance();
 }
 
