@@ -8,6 +8,7 @@
 #include "project/AuftragErstellenDialog.h"
 #include "project/Position.h"
 #include "project/PositionOeffnenDialog.h"
+#include "project/ProjectError.h"
 #include "wizard/GUIManager.h"
 
 // The view that prints the sheet, once the program has one.
@@ -201,9 +202,15 @@ bool CDialogAuftrag::ApplyPosition() {
         if (CPosition* made = auftrag.GetCurrentPosition())
             made->SetNummer(m_strPositionsnummer);
     } else if (m_nVorhandenePosition) {
-        if (!auftrag.m_Positionen.Contains(m_strPositionsname))
-            return true;
-        auftrag.SetCurrentPosition(auftrag.m_Positionen.Find(m_strPositionsname)->Clone(), true);
+        // The chosen position may have been deleted since (position dialog, then cancel).
+        CPosition* chosen = nullptr;
+        try {
+            chosen = auftrag.m_Positionen.Find(m_strPositionsname);
+        } catch (const CProjectError& e) {
+            AfxMessageBox(e.GetText(), MB_OK | MB_ICONSTOP);
+            return false;
+        }
+        auftrag.SetCurrentPosition(chosen->Clone(), true);
         gui.DeleteAllButFirst();
         gui.CreatePagesForPosition();
     }

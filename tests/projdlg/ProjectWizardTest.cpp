@@ -399,6 +399,54 @@ TEST_F(ProjectWizard, GoingBackToPageZeroKeepsTheVerticalFacadeGlassLoadPosition
     EXPECT_TRUE(user.Done());
 }
 
+TEST_F(ProjectWizard, AChosenPositionDeletedBeforeWeiterIsReportedAndThePageStays) {
+    CAuftrag& auftrag = GetCurrentAuftrag();
+    auftrag.m_strAuftragsnummer = L"K";
+    for (const auto& [name, nummer] : Positions{{L"P", L"Pos. 1"}, {L"Q", L"Pos. 2"}}) {
+        auto* p = new CPfostenLFWindsoganprallPosition(CString(name));
+        p->SetNummer(CString(nummer));
+        auftrag.m_Positionen.Add(p);
+    }
+    CGUIManager& gui = CGUIManager::GetInstance();
+    ScriptedUser user;
+    user.In(130)
+        .Type(1080, L"Neu")
+        .ChooseTreeItem(1157, Path({33643, 33647, 33645, 33651}))
+        .Click(1043)
+        .In(kInputPage)
+        .Click(1041)
+        // Back on page 0 with the module pages of "Neu" behind it: choose P, then delete it
+        // in the position dialog and cancel that dialog.
+        .In(130)
+        .Click(1094)
+        .In(152)
+        .Choose(1070, 0)
+        .Click(1071)
+        .Answer(T(61643, L"Neu").c_str(), IDNO)
+        .In(130)
+        .Click(1094)
+        .In(152)
+        .Choose(1070, 0)
+        .Click(1105)
+        .Answer(T(61651, L"P").c_str(), IDYES)
+        .PressEscape()
+        .In(130)
+        .Check([](DialogView& v) {
+            EXPECT_TRUE(v.Checked(1094));
+            EXPECT_EQ(v.Text(1080), L"P");
+        })
+        .Click(1043)
+        .Answer(L"P:position not found")
+        .Check([&](DialogView& v) {
+            EXPECT_EQ(v.TemplateId(), 130u) << "the page stays instead of running stale pages";
+            EXPECT_EQ(auftrag.GetCurrentPosition(), nullptr);
+        })
+        .Click(2);
+    gui.StartAuftrag(0);
+    gui.Run();
+    EXPECT_TRUE(user.Done());
+}
+
 TEST_F(ProjectWizard, ANewPositionMayDifferFromASavedOneInCaseOnly) {
     CAuftrag& auftrag = GetCurrentAuftrag();
     auftrag.m_strAuftragsnummer = L"K";
