@@ -1,5 +1,6 @@
 #include "wizard/GUIManager.h"
 
+#include "app/KaveroView.h"
 #include "core/Helpers.h"
 #include "platform/Archive.h"
 #include "platform/File.h"
@@ -8,8 +9,6 @@
 #include "project/ProjectError.h"
 #include "project/SaveAsDialog.h"
 #include "wizard/EavDialog.h"
-
-#include "app/KaveroView.h"
 
 namespace {
 
@@ -135,7 +134,7 @@ void CGUIManager::SetViewPages(const ModulePages& pages) {
     }
 }
 
-void CGUIManager::SetViewModuleTitle([[maybe_unused]] const CString& title) {
+void CGUIManager::SetViewModuleTitle(const CString& title) {
     if (g_pActiveView)
         g_pActiveView->m_strModulTitel = title;
 }
