@@ -34,30 +34,30 @@ BOOL CComboDlg::OnInitDialog() {
     for (int n = 1; n <= count; ++n)
         m_tooltip.AddTool(&m_list, LoadResString(m_items.Get(n - 1).GetTooltip()).c_str(),
                           CRect(0, (n - 1) * m_nSize, m_nSize, n * m_nSize), n);
+    if (CWnd* mainWnd = AfxGetMainWnd())
+        SetOwner(mainWnd);
+    SetWindowPos(nullptr, m_ptAnchor.x, m_ptAnchor.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    m_list.SetCapture();
     return TRUE;
 }
 
 UINT CComboDlg::DoModalAt() {
-    CWnd* mainWnd = AfxGetMainWnd();
-    if (!Create(185, mainWnd))
-        return 0;
-    SetOwner(mainWnd);
-    SetWindowPos(nullptr, m_ptAnchor.x, m_ptAnchor.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    ShowWindow(SW_SHOW);
-    m_list.SetCapture();
-    RunModalLoop();
+    m_nChosen = 0;
+    // A modal popup of its own: the initialisation places it at the anchor and captures the
+    // mouse for the list.
+    DoModal();
     ReleaseCapture();
-    ShowWindow(SW_HIDE);
     const UINT chosen = m_nChosen;
+    // The picker's owner chain ends at the main window, where the module's handler runs.
     if (chosen)
-        SendMessage(WM_COMMAND, chosen, 0);
-    DestroyWindow();
+        if (CWnd* mainWnd = AfxGetMainWnd())
+            mainWnd->SendMessage(WM_COMMAND, chosen, 0);
     return chosen;
 }
 
 void CComboDlg::End(UINT chosen) {
     m_nChosen = chosen;
-    EndModalLoop(static_cast<int>(chosen));
+    EndDialog(static_cast<int>(chosen));
 }
 
 void CComboDlg::ChooseEntry(int index) {
@@ -123,6 +123,7 @@ BOOL CComboDlg::PreTranslateMessage(MSG* msg) {
 
 void CComboDlg::OnActivate(UINT state, CWnd* other, BOOL minimized) {
     CDialog::OnActivate(state, other, minimized);
-    if (state == WA_INACTIVE && other != this && other != &m_list && IsInModalLoop())
+    if (state == WA_INACTIVE && other != this && other != &m_list && IsInModalLoop() &&
+        m_nChosen == 0)
         End(0);
 }

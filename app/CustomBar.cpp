@@ -31,30 +31,42 @@ BOOL CCustomBar::Create(CFrameWnd* frame) {
     return TRUE;
 }
 
+std::vector<CCustomBar::PickerEntry> CCustomBar::GetPickerEntries(UINT button) {
+    switch (button) {
+    case 32817:
+        return {std::begin(kSchraegdach), std::end(kSchraegdach)};
+    case 32814:
+        // The Brevan edition offers no fire-protection doors.
+        return {std::begin(kFensterTuer),
+                std::begin(kFensterTuer) + (CVariante::Instance().IsBrevan() ? 2 : 3)};
+    case 32816:
+        return {std::begin(kFassade), std::end(kFassade)};
+    default:
+        return {};
+    }
+}
+
 void CCustomBar::OnDropDownSchraegdach() {
-    RunPicker(32817, kSchraegdach, std::size(kSchraegdach));
+    RunPicker(32817);
 }
 
 void CCustomBar::OnDropDownFensterTuer() {
-    // The Brevan edition offers no fire-protection doors.
-    const size_t count = CVariante::Instance().IsBrevan() ? 2 : std::size(kFensterTuer);
-    RunPicker(32814, kFensterTuer, count);
+    RunPicker(32814);
 }
 
 void CCustomBar::OnDropDownFassade() {
-    RunPicker(32816, kFassade, std::size(kFassade));
+    RunPicker(32816);
 }
 
-void CCustomBar::RunPicker(UINT button, const PickerEntry* entries, size_t count) {
+void CCustomBar::RunPicker(UINT button) {
     CToolBarCtrl& ctrl = GetToolBarCtrl();
     ctrl.SetState(button, TBSTATE_CHECKED);
     CRect rect;
     ctrl.GetItemRect(ctrl.CommandToIndex(button), &rect);
     ClientToScreen(&rect);
     CComboDlg picker(rect.Width(), CPoint(rect.left, rect.bottom + 2), this);
-    for (size_t i = 0; i < count; ++i)
-        picker.AddItem(entries[i].command, entries[i].normal, entries[i].highlighted,
-                       entries[i].tooltip);
+    for (const PickerEntry& e : GetPickerEntries(button))
+        picker.AddItem(e.command, e.normal, e.highlighted, e.tooltip);
     picker.DoModalAt();
     ctrl.SetState(button, TBSTATE_ENABLED);
 }

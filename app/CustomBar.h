@@ -2,6 +2,8 @@
 // The main window's toolbar with its three picker buttons.
 #include "platform/frame/ToolBar.h"
 
+#include <vector>
+
 class CFrameWnd;
 
 // Toolbar 182; its group buttons open the pickers of their modules.
@@ -19,8 +21,11 @@ public:
         UINT command, normal, highlighted, tooltip;
     };
 
+    // The entries the picker of a group button shows in this edition.
+    static std::vector<PickerEntry> GetPickerEntries(UINT button);
+
 private:
-    void RunPicker(UINT button, const PickerEntry* entries, size_t count);
+    void RunPicker(UINT button);
 
     CFrameWnd* m_pFrame = nullptr;
 };

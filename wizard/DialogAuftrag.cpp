@@ -11,11 +11,7 @@
 #include "project/ProjectError.h"
 #include "wizard/GUIManager.h"
 
-// The view that prints the sheet, once the program has one.
-#if __has_include("app/KaveroView.h")
 #include "app/KaveroView.h"
-#define KV_HAVE_KAVERO_VIEW 1
-#endif
 
 namespace {
 constexpr UINT IDD_AUFTRAG = 130;
@@ -218,7 +214,6 @@ bool CDialogAuftrag::ApplyPosition() {
 }
 
 void CDialogAuftrag::HandHeaderToView() {
-#ifdef KV_HAVE_KAVERO_VIEW
     if (!g_pActiveView)
         return;
     g_pActiveView->m_PrintDate = m_Datum;
@@ -227,7 +222,6 @@ void CDialogAuftrag::HandHeaderToView() {
     g_pActiveView->m_strFirma = m_strFirma;
     g_pActiveView->m_strBearbeiter = m_strBearbeiter;
     g_pActiveView->m_strPosition = m_strPositionsname;
-#endif
 }
 
 void CDialogAuftrag::OnWeiter() {

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -381,6 +382,17 @@ BOOL CFrameWnd::HasCommandHandler(UINT id) const {
         return TRUE;
     CWinApp* app = AfxGetApp();
     return app && app->HasCommandHandler(id);
+}
+
+void CFrameWnd::AddAccelerator(const wchar_t* keys, UINT command) {
+    if (!m_impl->window)
+        return;
+    auto* shortcut = new QShortcut(QKeySequence(ToQ(keys)), m_impl->window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, m_impl->window, [this, command] {
+        QMetaObject::invokeMethod(
+            qApp, [this, command] { OnCmdMsg(command, 0); }, Qt::QueuedConnection);
+    });
 }
 
 void CFrameWnd::UpdateCommandStates() {

@@ -49,6 +49,8 @@ public:
     // The frame's command handlers; a command that no one handles is shown disabled.
     void AddCommand(UINT id, std::function<void()> handler);
     BOOL HasCommandHandler(UINT id) const;
+    // A key of the frame's accelerator table ("Ctrl+N") that sends the command.
+    void AddAccelerator(const wchar_t* keys, UINT command);
     // Enables the menu items and toolbar buttons that have a handler.
     void UpdateCommandStates();
     // Commands go to the frame's own handlers, the view's print, then the application.

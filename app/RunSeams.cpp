@@ -1,0 +1,59 @@
+#include "app/RunSeams.h"
+
+#include "app/DlgAnsprechpartner.h"
+#include "app/KaveroApp.h"
+#include "app/StartDialog.h"
+#include "database/ProfileManagerDialog.h"
+#include "project/AuftragOeffnenDialog.h"
+#include "wizard/EavDialog.h"
+#include "wizard/GUIManager.h"
+
+RunSeams DefaultRunSeams() {
+    RunSeams s;
+    s.runModule = [](CalcModule module) {
+        CGUIManager& manager = CGUIManager::GetInstance();
+        manager.Start(module);
+        manager.RunModule();
+    };
+    s.runProject = [](bool newProject) {
+        CGUIManager& manager = CGUIManager::GetInstance();
+        manager.StartAuftrag(newProject ? 1 : 0);
+        manager.Run();
+    };
+    s.openProjectDialog = [] {
+        CAuftragOeffnenDialog dialog(nullptr);
+        return dialog.DoModal() == IDOK;
+    };
+    s.profileManagerDialog = []() -> int {
+        CKaveroApp* app = GetKaveroApp();
+        CProfileManagerDialog dialog(nullptr, app ? &app->m_KaveroDataFile : nullptr);
+        // A text thrown while it runs ends it quietly.
+        try {
+            return static_cast<int>(dialog.DoModal());
+        } catch (const CString&) {
+            return 3;
+        } catch (const std::wstring&) {
+            return 3;
+        }
+    };
+    s.contactsDialog = [] {
+        CDlgAnsprechpartner dialog(nullptr);
+        dialog.DoModal();
+    };
+    s.splash = [] { ShowStartDialog(); };
+    s.printPage = [](CEavDialog* page, CDC* dc, CRect& rect) { page->PrintPage(dc, rect); };
+    // The thermal-expansion result page comes with its module.
+    s.isThermalExpansionResult = [](CEavDialog*) { return false; };
+    return s;
+}
+
+RunSeams& GetRunSeams() {
+    static RunSeams seams = DefaultRunSeams();
+    return seams;
+}
+
+RunSeams SetRunSeams(RunSeams seams) {
+    RunSeams old = std::move(GetRunSeams());
+    GetRunSeams() = std::move(seams);
+    return old;
+}

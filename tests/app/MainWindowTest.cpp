@@ -1,0 +1,706 @@
+// The program as it starts: application object, main frame, view and the printed frame of the
+// calculation sheet, in the edition this test program is built for.
+#include "app/KaveroApp.h"
+#include "app/KaveroView.h"
+#include "app/MainFrame.h"
+#include "app/PrintLines.h"
+#include "app/RunSeams.h"
+#include "core/LanguageManager.h"
+#include "core/Locals.h"
+#include "core/RegistryManager.h"
+#include "database/DataManager.h"
+#include "platform/InstanceLock.h"
+#include "platform/MessageBox.h"
+#include "platform/Resources.h"
+#include "platform/Shell.h"
+#include "platform/Encoding.h"
+#include "platform/System.h"
+#include "platform/frame/Print.h"
+#include "platform/frame/PrintRecorder.h"
+#include "platform/ui/UserInterface.h"
+#include "platform/ui/testing/ScriptedUser.h"
+#include "project/Auftrag.h"
+#include "project/EinfeldtraegerPosition.h"
+#include "project/RiegelGlaslastPosition.h"
+#include "tests/app/Screenshots.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <unistd.h>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#ifdef KV_TEST_BREVAN
+constexpr bool kBrevan = true;
+#else
+constexpr bool kBrevan = false;
+#endif
+
+namespace {
+
+// One program folder per test program: the delivered files, the edition file of this edition,
+// and a second folder without the language libraries.
+struct ProgramFolders {
+    std::string root, program, withoutLibraries;
+    ProgramFolders() {
+        char templ[] = "/tmp/kvtestXXXXXX";
+        root = ::mkdtemp(templ) ? templ : "/tmp";
+        program = root + "/Kavero";
+        withoutLibraries = root + "/KaveroOhneSprachen";
+        for (const std::string& dir : {program, withoutLibraries}) {
+            ScopedTestHome::Run("mkdir -p '" + dir + "' && cd '" KV_PROGRAM_DIR "' && cp -r " +
+                                "Profdata.sdb materialdata.dat profiles infos '" + dir + "'");
+            ScopedTestHome::WriteFile(dir + "/variante.cfg", kBrevan
+                                                                 ? "[system]\nvariante=BREVAN\n"
+                                                                 : "[system]\nvariante=ORVELA\n");
+        }
+        ScopedTestHome::Run("cp '" KV_PROGRAM_DIR "'/*.dll '" + program + "'");
+        UseProgram(program);
+    }
+    ~ProgramFolders() { ScopedTestHome::Run("rm -rf '" + root + "'"); }
+    static void UseProgram(const std::string& dir) {
+        OverrideModuleFileName(CString((dir + "/Kavero").c_str()));
+    }
+};
+
+ProgramFolders& Folders() {
+    static ProgramFolders folders;
+    return folders;
+}
+
+const wchar_t* kCaption = kBrevan ? L"Brevan Software statische Vordimensionierung"
+                                  : L"Orvela Software statische Vordimensionierung";
+const wchar_t* kMutex = kBrevan ? L"Brevan Kavero" : L"Orvela Kavero";
+
+std::vector<UINT> ItemIds(CMenu* menu) {
+    std::vector<UINT> ids;
+    for (int i = 0; menu && i < menu->GetMenuItemCount(); ++i)
+        ids.push_back(menu->GetMenuItemID(i));
+    return ids;
+}
+
+std::vector<UINT> ToolbarIds(CToolBar& bar) {
+    std::vector<UINT> ids;
+    for (int i = 0; i < bar.GetCount(); ++i)
+        ids.push_back(bar.GetItemID(i));
+    return ids;
+}
+
+// The program's seams without the splash, which would wait for its time to pass.
+RunSeams QuietSeams() {
+    RunSeams seams = DefaultRunSeams();
+    seams.splash = [] {};
+    return seams;
+}
+
+// A fresh user folder, registry and instance-marker folder for each start.
+class Start : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InitUserInterface();
+        RegisterProgramVersion();
+        Folders();
+        ProgramFolders::UseProgram(Folders().program);
+        home.Set("XDG_RUNTIME_DIR", home.root);
+        previousBox =
+            SetMessageBoxHandler([this](const CString& text, const CString& caption, UINT) {
+                messages.push_back(text.str());
+                captions.push_back(caption.str());
+                return IDOK;
+            });
+        previousSeams = SetRunSeams(QuietSeams());
+    }
+    void TearDown() override {
+        SetMessageBoxHandler(previousBox);
+        SetRunSeams(previousSeams);
+        SetShellOpenHandler({});
+        ResetResourceModule();
+        ProgramFolders::UseProgram(Folders().program);
+    }
+    CMainFrame* Frame(CKaveroApp& app) { return dynamic_cast<CMainFrame*>(app.m_pMainWnd); }
+    std::string UserTable() const {
+        return home.root + (kBrevan ? "/home/.local/share/brevan/kavero/profdata.dat"
+                                    : "/home/.local/share/orvela/kavero/profdata.dat");
+    }
+
+    ScopedTestHome home;
+    std::vector<std::wstring> messages, captions;
+    MessageBoxHandler previousBox;
+    RunSeams previousSeams;
+};
+
+TEST_F(Start, MainWindowShowsTheEditionsMenuToolbarAndStatusBar) {
+    CKaveroApp app;
+    // The splash runs before any window of the program exists.
+    int splashes = 0;
+    RunSeams seams = QuietSeams();
+    seams.splash = [&] {
+        ++splashes;
+        EXPECT_EQ(app.m_pMainWnd, nullptr);
+    };
+    SetRunSeams(seams);
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(splashes, 1);
+    EXPECT_TRUE(messages.empty());
+    CMainFrame* frame = Frame(app);
+    ASSERT_NE(frame, nullptr);
+    CString title;
+    frame->GetWindowText(title);
+    EXPECT_EQ(title, kCaption);
+    EXPECT_EQ(app.GetAppName(), kCaption);
+    // The help path comes from the working folder, not from the program folder.
+    char cwd[4096] = {};
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    EXPECT_EQ(app.m_strHelpFilePath, CString(cwd) + L"/Kavero.hlp");
+    EXPECT_EQ(app.m_strProfileName, L"Kavero.ini");
+    EXPECT_TRUE(frame->IsWindowVisible());
+
+    CMenu* menu = frame->GetMenu();
+    ASSERT_EQ(menu->GetMenuItemCount(), 7);
+    CString text;
+    menu->GetMenuString(1, text, MF_BYPOSITION);
+    EXPECT_EQ(text, L"&Fenster/ Tür");
+    EXPECT_EQ(ItemIds(menu->GetSubMenu(0)), (std::vector<UINT>{32790, 32791, 0, 57665}));
+    EXPECT_EQ(ItemIds(menu->GetSubMenu(3)), (std::vector<UINT>{32795, 32843}));
+    if (kBrevan) {
+        EXPECT_EQ(ItemIds(menu->GetSubMenu(1)), (std::vector<UINT>{32800, 32801}));
+        EXPECT_EQ(ItemIds(menu->GetSubMenu(4)), (std::vector<UINT>{32798, 32799}));
+        EXPECT_EQ(ItemIds(menu->GetSubMenu(6)), (std::vector<UINT>{57670, 0, 57664}));
+        EXPECT_EQ(
+            ToolbarIds(frame->GetToolBar()),
+            (std::vector<UINT>{32790, 32791, 32795, 0, 32814, 0, 32816, 32817, 0, 32798, 32799}));
+    } else {
+        EXPECT_EQ(ItemIds(menu->GetSubMenu(1)), (std::vector<UINT>{32800, 32801, 0, 32840}));
+        EXPECT_EQ(ItemIds(menu->GetSubMenu(4)), (std::vector<UINT>{32839, 32798, 32799}));
+        EXPECT_EQ(ItemIds(menu->GetSubMenu(6)), (std::vector<UINT>{57670, 32830, 0, 57664}));
+        EXPECT_EQ(ToolbarIds(frame->GetToolBar()),
+                  (std::vector<UINT>{32790, 32791, 32795, 0, 32814, 0, 32816, 32817, 0, 32839,
+                                     32798, 32799}));
+    }
+    // Facade and sloped-roof submenus with their calculation commands.
+    CMenu* facade = menu->GetSubMenu(2);
+    ASSERT_NE(facade, nullptr);
+    EXPECT_EQ(ItemIds(facade->GetSubMenu(0)->GetSubMenu(0)), (std::vector<UINT>{32824, 32825}));
+    EXPECT_EQ(ItemIds(facade->GetSubMenu(0)), (std::vector<UINT>{UINT(-1), 32805, 32828}));
+    EXPECT_EQ(ItemIds(facade->GetSubMenu(1)), (std::vector<UINT>{UINT(-1), 32808}));
+    EXPECT_EQ(ItemIds(facade->GetSubMenu(1)->GetSubMenu(0)), (std::vector<UINT>{32826, 32827}));
+    // Every command of the menu has a handler, except the steel-profile manager that the
+    // program does not have yet.
+    for (UINT id : {32790u, 32791u, 32795u, 32800u, 32801u, 32824u, 32825u, 32805u, 32828u, 32826u,
+                    32827u, 32808u, 32798u, 32799u, 32844u, 57670u, 57664u, 57665u})
+        EXPECT_TRUE(frame->HasCommandHandler(id)) << id;
+    EXPECT_FALSE(frame->HasCommandHandler(32843));
+
+    CStatusBar& status = frame->GetStatusBar();
+    ASSERT_EQ(status.GetCount(), 4);
+    EXPECT_EQ(status.GetIndicatorText(1), L"UF");
+    EXPECT_EQ(status.GetIndicatorText(2), L"NUM");
+    EXPECT_EQ(status.GetIndicatorText(3), L"RF");
+
+    EXPECT_TRUE(FileExists(CString(UserTable().c_str())));
+    EXPECT_GT(app.m_KaveroDataFile.GetSize(), 0);
+
+    PumpWaitingMessages();
+    EXPECT_TRUE(kvtest::SaveScreenshot(
+        frame, ScreenshotPath(home.root, kBrevan ? "main_brevan.png" : "main_orvela.png")));
+    app.ExitInstance();
+    EXPECT_FALSE(CDataManager::GetInstance().GetDatabase().IsOpen());
+}
+
+TEST_F(Start, SecondInstanceOfTheEditionIsRefusedAndTheTableIsNotTouched) {
+    // The other instance holds the edition's marker.
+    ASSERT_EQ(AcquireInstanceLock(kMutex), InstanceLockResult::acquired);
+    CKaveroApp app;
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(app.m_bRefused, 1);
+    EXPECT_EQ(messages, (std::vector<std::wstring>{L"the application is already running!"}));
+    EXPECT_EQ(captions, (std::vector<std::wstring>{kMutex}));
+    app.ExitInstance();
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    EXPECT_FALSE(FileExists(CString(UserTable().c_str())));
+}
+
+TEST_F(Start, TheOtherEditionsInstanceDoesNotBlock) {
+    ASSERT_EQ(AcquireInstanceLock(kBrevan ? L"Orvela Kavero" : L"Brevan Kavero"),
+              InstanceLockResult::acquired);
+    CKaveroApp app;
+    EXPECT_TRUE(app.InitInstance());
+    EXPECT_EQ(app.m_bRefused, 0);
+    app.ExitInstance();
+}
+
+TEST_F(Start, MissingLanguageLibraryIsReportedOnceAndGermanIsUsed) {
+    ProgramFolders::UseProgram(Folders().withoutLibraries);
+    CRegistryManager::Instance().SetLanguage(1);
+    CKaveroApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(messages, (std::vector<std::wstring>{
+                            L"the ressource container for the selected language was not found!"}));
+    EXPECT_TRUE(IsBuiltinResourceModule());
+    CString text;
+    Frame(app)->GetMenu()->GetMenuString(0, text, MF_BYPOSITION);
+    EXPECT_EQ(text, L"&Auftrag");
+    EXPECT_EQ(locals::CLocals::Instance().GetLanguage(), L"EN");
+    app.ExitInstance();
+}
+
+TEST_F(Start, EnglishLibraryTranslatesTheMainWindow) {
+    CRegistryManager::Instance().SetLanguage(1);
+    CKaveroApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_TRUE(messages.empty());
+    CString text;
+    Frame(app)->GetMenu()->GetMenuString(0, text, MF_BYPOSITION);
+    EXPECT_EQ(text, L"&Project");
+    app.ExitInstance();
+}
+
+TEST_F(Start, HelpOpensTheDocumentOfTheLanguageOrSaysItCannot) {
+    std::vector<CString> opened;
+    SetShellOpenHandler([&](const CString& url) {
+        opened.push_back(url);
+        return true;
+    });
+    CKaveroApp app;
+    ASSERT_TRUE(app.InitInstance());
+    Frame(app)->OnCmdMsg(ID_HELP, 0);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].Find(L"/infos/KaveroHelpDE.pdf"), -1);
+    EXPECT_EQ(opened[0].Find(L"file://"), 0);
+    EXPECT_TRUE(messages.empty());
+
+    ScopedTestHome::Run("rm -f '" + Folders().program + "/infos/KaveroHelpDE.pdf'");
+    Frame(app)->OnCmdMsg(ID_HELP, 0);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(messages, (std::vector<std::wstring>{L"Konnte die Hilfe nicht öffnen!"}));
+    ScopedTestHome::Run("cp '" KV_PROGRAM_DIR "/infos/KaveroHelpDE.pdf' '" + Folders().program +
+                        "/infos/'");
+    app.ExitInstance();
+}
+
+TEST_F(Start, CalculationCommandsStartTheirModuleWithAClearedHeader) {
+    struct Case {
+        UINT command;
+        const char* positionClass;
+        CalcModule builder;
+        const wchar_t* title;
+    } cases[] = {
+        {32800, "CPfostenFTWindsoganprallPosition", CalcModule::PfostenFensterTuer,
+         L"Pfosten Fenster/Türen(Winddruck / Windsog / horz. Nutzlast)"},
+        {32801, "CRiegelFTWindsoganprallPosition", CalcModule::RiegelFensterTuer,
+         L"Riegel Fenster/Türen(Winddruck / Windsog / horz. Nutzlast)"},
+        {32824, "CPfostenLFWindsoganprallPosition", CalcModule::PfostenFassade,
+         L"Pfosten Fassaden(Winddruck / Windsog / horz. Nutzlast)"},
+        {32825, "CZweifeldtraegerWinsogAnprallPosition", CalcModule::ZweifeldtraegerWind,
+         L"Zweifeldträger (Winddruck/ Windsog + horz. Nutzlast)"},
+        {32805, "CRiegelLFWindsoganprallPosition", CalcModule::RiegelFassade,
+         L"Riegel Fassaden(Winddruck / Windsog / horz. Nutzlast)"},
+        {32828, "CRiegelGlaslastPosition", CalcModule::RiegelGlaslast,
+         L"Riegel Vertikalfassade (Glaslast) "},
+        {32826, "CSchraegdachPosition", CalcModule::Schraegdach, L"Schrägdach"},
+        {32827, "CZweifeldtraegerLFPosition", CalcModule::ZweifeldtraegerDach, L"Zweifeldträger"},
+        {32808, "CRiegelGlaslastPosition", CalcModule::RiegelGlaslast, L"Riegel ( Glaslast )"},
+        {32798, "CWaermedehnungPosition", CalcModule::Waermedehnung, L"Wärmedehnung"},
+        {32799, "CStatischeWertePosition", CalcModule::StatischeWerte,
+         L"Statische Werte von Profilen"},
+        {32839, "CLamellePosition", CalcModule::Lamelle, L"Orvela Großlamellensystem Trivon"},
+        {32840, "CArdolitPosition", CalcModule::Ardolit, L"Ardolit II Türen (horz. Nutzlast)"},
+    };
+    std::vector<CalcModule> runs;
+    RunSeams seams = QuietSeams();
+    seams.runModule = [&](CalcModule b) { runs.push_back(b); };
+    SetRunSeams(seams);
+    CKaveroApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* frame = Frame(app);
+    auto* view = dynamic_cast<CKaveroView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    for (const Case& c : cases) {
+        // The fields a project run left in the view.
+        view->m_strProjektbezeichnung = L"Altes Projekt";
+        view->m_strAuftragsnummer = L"A-17";
+        view->m_strFirma = L"Fremdfirma";
+        view->m_strBearbeiter = L"Meier";
+        view->m_strPosition = L"Pos 3";
+        view->m_PrintDate = COleDateTime(40000.5);
+        runs.clear();
+        g_pActiveView = nullptr;
+        EXPECT_TRUE(frame->OnCmdMsg(c.command, 0));
+        EXPECT_EQ(g_pActiveView, view);
+        EXPECT_EQ(runs, std::vector<CalcModule>{c.builder}) << c.command;
+        EXPECT_EQ(view->m_strModulTitel, c.title);
+        CPosition* position = GetCurrentAuftrag().GetCurrentPosition();
+        ASSERT_NE(position, nullptr);
+        EXPECT_STREQ(position->GetRuntimeClass()->m_lpszClassName, c.positionClass);
+        EXPECT_TRUE(view->m_strProjektbezeichnung.IsEmpty());
+        EXPECT_TRUE(view->m_strAuftragsnummer.IsEmpty());
+        EXPECT_TRUE(view->m_strFirma.IsEmpty());
+        EXPECT_TRUE(view->m_strBearbeiter.IsEmpty());
+        EXPECT_TRUE(view->m_strPosition.IsEmpty());
+        EXPECT_TRUE(view->m_PrintDate == COleDateTime(0.0));
+        if (c.command == 32828 || c.command == 32808) {
+            auto* glass = static_cast<CRiegelGlaslastPosition*>(position);
+            const double pitch = CRiegelGlaslastPosition(CString()).m_dDachneigung;
+            EXPECT_DOUBLE_EQ(glass->m_dDachneigung, c.command == 32828 ? 90.0 : pitch);
+        }
+    }
+    app.ExitInstance();
+}
+
+TEST_F(Start, ProjectCommandsRunTheWizardAndExitEndsCleanly) {
+    std::vector<bool> projectRuns;
+    bool openAnswer = false;
+    int opened = 0;
+    RunSeams seams = QuietSeams();
+    seams.runProject = [&](bool newProject) { projectRuns.push_back(newProject); };
+    seams.openProjectDialog = [&] {
+        ++opened;
+        return openAnswer;
+    };
+    SetRunSeams(seams);
+    CKaveroApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* frame = Frame(app);
+    auto* view = dynamic_cast<CKaveroView*>(frame->GetActiveView());
+    g_pActiveView = nullptr;
+    frame->OnCmdMsg(32790, 0);
+    EXPECT_EQ(g_pActiveView, view);
+    EXPECT_EQ(projectRuns, std::vector<bool>{true});
+    frame->OnCmdMsg(32791, 0); // the open dialog is cancelled: nothing runs
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(projectRuns, std::vector<bool>{true});
+    openAnswer = true;
+    frame->OnCmdMsg(32791, 0);
+    EXPECT_EQ(projectRuns, (std::vector<bool>{true, false}));
+
+    // "Beenden" in the running program ends its loop; the exit hook closes the open table.
+    ASSERT_TRUE(CDataManager::GetInstance().IsOpen());
+    bool sent = false;
+    const int hook = AddIdleHook([&] {
+        if (!sent) {
+            sent = true;
+            frame->OnCmdMsg(ID_APP_EXIT, 0);
+        }
+    });
+    EXPECT_EQ(app.Run(), 0);
+    RemoveIdleHook(hook);
+    EXPECT_TRUE(sent);
+    EXPECT_FALSE(frame->IsWindowVisible());
+    EXPECT_FALSE(CDataManager::GetInstance().GetDatabase().IsOpen());
+}
+
+TEST_F(Start, AboutBoxShowsNameVersionAndTheEditionsCopyright) {
+    CKaveroApp app;
+    ASSERT_TRUE(app.InitInstance());
+    kvtest::ScriptedUser user;
+    user.In(100)
+        .Check([](kvtest::DialogView& v) {
+            EXPECT_EQ(v.Caption(), L"Info");
+            EXPECT_EQ(v.Text(1176).Find(CString(kCaption) + L", Version 1.0.0, Build "), 0);
+            EXPECT_EQ(v.Text(1168).Find(kBrevan ? L"Brevan Fassadentechnik" : L"Copyright"), 0);
+            EXPECT_EQ(v.Text(1097).Find(L"Dieses Programm dient"), 0);
+            EXPECT_FALSE(v.Enabled(1097));
+        })
+        .Screenshot(ScreenshotPath(home.root, kBrevan ? "about_brevan.png" : "about.png"))
+        .Click(1);
+    EXPECT_TRUE(Frame(app)->OnCmdMsg(ID_APP_ABOUT, 0));
+    EXPECT_TRUE(user.Done());
+    app.ExitInstance();
+}
+
+TEST_F(Start, PickerRunsTheEntryUnderTheMouseOrNothingOnEscape) {
+    std::vector<CalcModule> runs;
+    RunSeams seams = QuietSeams();
+    seams.runModule = [&](CalcModule m) { runs.push_back(m); };
+    SetRunSeams(seams);
+    CKaveroApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* frame = Frame(app);
+    CToolBar& bar = frame->GetToolBar();
+    CRect button;
+    bar.GetItemRect(bar.CommandToIndex(32814), &button);
+    const int size = button.Width();
+    ASSERT_GT(size, 0);
+
+    kvtest::ScriptedUser user;
+    user.In(185)
+        .Check([&](kvtest::DialogView& v) {
+            EXPECT_EQ(v.Count(1), kBrevan ? 2 : 3);
+            EXPECT_EQ(frame->GetToolBar().GetToolBarCtrl().GetState(32814) & TBSTATE_CHECKED,
+                      int(TBSTATE_CHECKED));
+        })
+        .Screenshot(ScreenshotPath(home.root, kBrevan ? "picker_brevan.png" : "picker.png"))
+        .PressEscape()
+        .In(185)
+        .MouseMove(size / 2, size + size / 2) // the transom entry lights up
+        .Check([](kvtest::DialogView& v) { EXPECT_EQ(v.Selection(1), 1); })
+        .PressEnter();
+    frame->OnCmdMsg(32814, 0);
+    EXPECT_TRUE(runs.empty());
+    EXPECT_EQ(frame->GetToolBar().GetToolBarCtrl().GetState(32814), int(TBSTATE_ENABLED));
+    frame->OnCmdMsg(32814, 0);
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(runs, std::vector<CalcModule>{CalcModule::RiegelFensterTuer});
+    EXPECT_EQ(frame->GetToolBar().GetToolBarCtrl().GetState(32814), int(TBSTATE_ENABLED));
+    app.ExitInstance();
+}
+
+TEST(Pickers, GroupButtonsListTheEditionsModulesInOrder) {
+    auto commands = [](UINT button) {
+        std::vector<UINT> out;
+        for (const auto& e : CCustomBar::GetPickerEntries(button))
+            out.push_back(e.command);
+        return out;
+    };
+    EXPECT_EQ(commands(32817), (std::vector<UINT>{32826, 32827, 32808}));
+    EXPECT_EQ(commands(32814), kBrevan ? (std::vector<UINT>{32800, 32801})
+                                       : (std::vector<UINT>{32800, 32801, 32840}));
+    EXPECT_EQ(commands(32816), (std::vector<UINT>{32824, 32825, 32805, 32828}));
+}
+
+// The printed frame of an A4 sheet at 600 dpi, measured on the recorded drawing calls.
+class PrintFrame : public Start {
+protected:
+    void SetUp() override {
+        Start::SetUp();
+        seams = QuietSeams();
+        seams.printPage = [this](CEavDialog* page, CDC*, CRect& rect) {
+            printed.push_back(page);
+            tops.push_back(rect.top);
+            rect.top += 100;
+        };
+        SetRunSeams(seams);
+        ASSERT_TRUE(app.InitInstance());
+        view = dynamic_cast<CKaveroView*>(Frame(app)->GetActiveView());
+        ASSERT_NE(view, nullptr);
+    }
+    void TearDown() override {
+        app.ExitInstance();
+        Start::TearDown();
+    }
+    static const RecordedDrawing* FindText(const std::vector<RecordedDrawing>& calls,
+                                           const std::wstring& prefix) {
+        for (const auto& c : calls)
+            if (c.kind == RecordedDrawing::text && c.string.str().rfind(prefix, 0) == 0)
+                return &c;
+        return nullptr;
+    }
+    static std::vector<CRect> Lines(const std::vector<RecordedDrawing>& calls) {
+        std::vector<CRect> out;
+        for (const auto& c : calls)
+            if (c.kind == RecordedDrawing::line)
+                out.push_back(c.rect);
+        return out;
+    }
+
+    RunSeams seams;
+    std::vector<CEavDialog*> printed;
+    std::vector<int> tops;
+    CKaveroApp app;
+    CKaveroView* view = nullptr;
+};
+
+// A4 at 600 dpi: 4961 x 7016 device units.
+constexpr int kLeft = 4961 * 2 / 21, kRight = 4961 - 4961 / 14;
+constexpr int kTop = 7016 * 5 / 297, kBottom = 7016 - 7016 / 297;
+
+TEST_F(PrintFrame, MarginsLineHeightHeaderAndFooterOnA4) {
+    view->m_strProjektbezeichnung = L"Verwaltungsbau Nord";
+    view->m_strAuftragsnummer = L"2026-041";
+    view->m_strFirma = L"Metallbau Berg";
+    view->m_strBearbeiter = L"K. Sommer";
+    view->m_strPosition = L"Pfosten Achse 4";
+    view->m_strModulTitel = L"Pfosten Fassaden(Winddruck / Windsog / horz. Nutzlast)";
+    auto* position = new CPfostenLFWindsoganprallPosition(L"Pfosten Achse 4");
+    position->SetNummer(L"4.1");
+    GetCurrentAuftrag().SetCurrentPosition(position, false);
+
+    CRect after;
+    const auto calls = RecordPrintedPage(view, 600, &after);
+    ASSERT_FALSE(calls.empty());
+    // 20 mm left, 15 mm right, 5 mm top, 1 mm bottom; 65 lines between top and bottom.
+    EXPECT_EQ(kLeft, 472);
+    EXPECT_EQ(g_nPrintLineHeight, (kBottom - kTop) / 65);
+    EXPECT_EQ(g_nPrintLineHeight, 105);
+
+    // Two header lines and the footer line, from margin to margin.
+    const auto lines = Lines(calls);
+    ASSERT_EQ(lines.size(), 3u);
+    for (const CRect& l : lines) {
+        EXPECT_EQ(l.left, kLeft);
+        EXPECT_EQ(l.right, kRight);
+        EXPECT_EQ(l.top, l.bottom);
+    }
+    // The firm line's height h sets the header rows.
+    const RecordedDrawing* firm = FindText(calls, kBrevan ? L"Brevan" : L"Orvela");
+    ASSERT_NE(firm, nullptr);
+    EXPECT_EQ(firm->fontWeight, 700);
+    EXPECT_EQ(firm->fontFace, L"Tahoma");
+    EXPECT_NEAR(firm->rect.top, kTop, 2);
+    const double h = (lines[1].top - lines[0].top) / 13.0;
+    EXPECT_NEAR(h, g_nPrintLineHeight, g_nPrintLineHeight * 0.35);
+    EXPECT_NEAR(lines[0].top, kTop + 1.5 * h, 2);
+
+    struct Row {
+        const wchar_t* label;
+        double rows;
+        const wchar_t* value;
+    } rows[] = {{L"Projektbezeichnung ", 3.0, L": Verwaltungsbau Nord"},
+                {L"Auftragsnummer ", 4.5, L": 2026-041"},
+                {L"Firma", 6.0, L": Metallbau Berg"},
+                {L"Datum", 7.5, L": "},
+                {L"Bearbeiter", 9.0, L": K. Sommer"},
+                {L"Position", 10.5, L": Pfosten Achse 4"},
+                {L"Positionsnummer", 12.0, L": 4.1"}};
+    const int x0 = firm->rect.left;
+    int column = -1;
+    for (const Row& r : rows) {
+        const RecordedDrawing* label = nullptr;
+        for (const auto& c : calls)
+            if (c.kind == RecordedDrawing::text && c.string == r.label)
+                label = &c;
+        ASSERT_NE(label, nullptr) << WideToUtf8(r.label);
+        EXPECT_EQ(label->fontWeight, 500);
+        EXPECT_EQ(label->rect.left, x0);
+        EXPECT_NEAR(label->rect.top, kTop + r.rows * h, 2) << WideToUtf8(r.label);
+        const RecordedDrawing* value = nullptr;
+        for (const auto& c : calls)
+            if (c.kind == RecordedDrawing::text && &c != label &&
+                std::abs(c.rect.top - label->rect.top) <= 2 && c.rect.left > label->rect.right)
+                value = &c;
+        ASSERT_NE(value, nullptr) << WideToUtf8(r.label);
+        EXPECT_EQ(value->string.Find(r.value), 0) << WideToUtf8(value->string.str());
+        EXPECT_EQ(value->fontWeight, 400);
+        if (r.rows == 7.5) {
+            EXPECT_GT(value->string.Find(L"   Uhrzeit: "), 0);
+        }
+        // One value column for all fields, behind the first label and two "Xg".
+        if (column < 0)
+            column = value->rect.left;
+        EXPECT_EQ(value->rect.left, column);
+    }
+    EXPECT_GT(column, FindText(calls, L"Projektbezeichnung ")->rect.right);
+
+    // Module and material lines from the new top.
+    const int bodyTop = static_cast<int>(kTop + 15.5 * h);
+    const RecordedDrawing* module = FindText(calls, L"Programmteil :  Pfosten Fassaden");
+    ASSERT_NE(module, nullptr);
+    EXPECT_NEAR(module->rect.top, bodyTop, 2);
+    const RecordedDrawing* material = FindText(calls, L"Werkstoff       :  ");
+    ASSERT_NE(material, nullptr);
+    EXPECT_NEAR(material->rect.top, bodyTop + h, 2);
+
+    // The logo: 284 x 49 pixels at 0.1 mm each, top right corner at the margins.
+    const RecordedDrawing* logo = nullptr;
+    for (const auto& c : calls)
+        if (c.kind == RecordedDrawing::picture)
+            logo = &c;
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->rect.right, kRight);
+    EXPECT_EQ(logo->rect.top, kTop);
+    EXPECT_NEAR(logo->rect.Width(), 28.4 / 25.4 * 600, 10);
+    EXPECT_NEAR(logo->rect.Height(), 4.9 / 25.4 * 600, 10);
+
+    // Footer: two centred lines above the bottom margin, the line above them.
+    const RecordedDrawing* f1 = FindText(calls, L"Diese Vordimensionierung ersetzt");
+    const RecordedDrawing* f2 = FindText(calls, L"Alle Angaben sowie das Programm");
+    ASSERT_TRUE(f1 && f2);
+    const double cy = (kBottom - lines[2].top) / 3.5;
+    EXPECT_NEAR(cy, g_nPrintLineHeight, g_nPrintLineHeight * 0.35);
+    EXPECT_NEAR((f1->rect.left + f1->rect.right) / 2.0, (kLeft + kRight) / 2.0, 3);
+    EXPECT_NEAR((f2->rect.left + f2->rect.right) / 2.0, (kLeft + kRight) / 2.0, 3);
+    EXPECT_NEAR(f1->rect.top, kBottom - 3.2 * cy, 3);
+    EXPECT_NEAR(f2->rect.top, kBottom - 2.0 * cy, 3);
+    EXPECT_LT(f2->rect.bottom, kBottom + 3);
+    // The long disclaimer stays between the margins (narrowed when it would not fit).
+    for (const RecordedDrawing* f : {f1, f2}) {
+        EXPECT_GE(f->rect.left, kLeft - 3);
+        EXPECT_LE(f->rect.right, kRight + 3);
+    }
+
+    // What is left for the pages.
+    EXPECT_EQ(after.left, kLeft);
+    EXPECT_EQ(after.right, kRight);
+    EXPECT_EQ(after.top, bodyTop);
+    EXPECT_NEAR(after.bottom, kBottom - 6.0 * cy, 2);
+}
+
+TEST_F(PrintFrame, EmptyProjectPrintsFirmDateAndModuleAndKeepsTheFirstPrintsDate) {
+    view->m_strModulTitel = L"Wärmedehnung";
+    GetCurrentAuftrag().Close(false);
+    const auto first = RecordPrintedPage(view, 300);
+    int texts = 0;
+    for (const auto& c : first)
+        texts += c.kind == RecordedDrawing::text;
+    // Firm, date label and value, module, material, two footer lines.
+    EXPECT_EQ(texts, 7);
+    EXPECT_EQ(FindText(first, L"Projektbezeichnung"), nullptr);
+    EXPECT_EQ(FindText(first, L"Positionsnummer"), nullptr);
+    const RecordedDrawing* date = FindText(first, L": ");
+    ASSERT_NE(date, nullptr);
+    const CString printed = date->string;
+    EXPECT_NE(view->m_PrintDate, COleDateTime(0.0));
+    PumpWaitingMessages();
+    ::sleep(1);
+    const auto second = RecordPrintedPage(view, 300);
+    EXPECT_EQ(FindText(second, L": ")->string, printed);
+}
+
+TEST_F(PrintFrame, PagesPrintInOrderAndTheThermalSheetHasNoMaterial) {
+    auto* input = reinterpret_cast<CEavDialog*>(0x10);
+    auto* result = reinterpret_cast<CEavDialog*>(0x20);
+    auto* second = reinterpret_cast<CEavDialog*>(0x30);
+    view->m_pInputPage = input;
+    view->m_pResultPage = result;
+    view->m_pSecondResultPage = second;
+    CRect after;
+    RecordPrintedPage(view, 300, &after);
+    EXPECT_EQ(printed, (std::vector<CEavDialog*>{input, result}));
+    ASSERT_EQ(tops.size(), 2u);
+    EXPECT_EQ(tops[1], tops[0] + 100);
+    EXPECT_EQ(after.top, tops[1] + 100);
+
+    printed.clear();
+    view->m_bPrintSecondResult = 1;
+    RecordPrintedPage(view, 300);
+    EXPECT_EQ(printed, (std::vector<CEavDialog*>{input, second}));
+
+    seams.isThermalExpansionResult = [result](CEavDialog* page) { return page == result; };
+    SetRunSeams(seams);
+    const auto calls = RecordPrintedPage(view, 300);
+    EXPECT_EQ(FindText(calls, L"Werkstoff"), nullptr);
+    EXPECT_NE(FindText(calls, L"Programmteil"), nullptr);
+}
+
+TEST_F(PrintFrame, PrintResultGoesThroughThePrinterDialogToAPdf) {
+    view->m_strProjektbezeichnung = L"Verwaltungsbau Nord";
+    view->m_strAuftragsnummer = L"2026-041";
+    view->m_strModulTitel = L"Riegel ( Glaslast )";
+    const std::string pdf = ScreenshotPath(home.root, kBrevan ? "sheet_brevan.pdf" : "sheet.pdf");
+    int asked = 0;
+    SetPrintDialogHandler([&](PrintTarget& target) {
+        ++asked;
+        target.outputFile = CString(pdf.c_str());
+        return asked == 1; // the second print is cancelled
+    });
+    view->PrintResult(FALSE);
+    const std::string bytes = ScopedTestHome::ReadFile(pdf);
+    EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
+    ScopedTestHome::Run("rm -f '" + pdf + "'");
+    view->PrintResult(TRUE);
+    EXPECT_EQ(view->m_bPrintSecondResult, 1);
+    EXPECT_FALSE(FileExists(CString(pdf.c_str())));
+    SetPrintDialogHandler({});
+    // Keep a copy to look at.
+    SetPrintDialogHandler([&](PrintTarget& target) {
+        target.outputFile = CString(pdf.c_str());
+        return true;
+    });
+    view->PrintResult(FALSE);
+    SetPrintDialogHandler({});
+}
+
+} // namespace
