@@ -32,6 +32,10 @@ BOOL CAuftragOeffnenDialog::OnInitDialog() {
     return TRUE;
 }
 
+void CAuftragOeffnenDialog::OnOK() {
+    OnOpen();
+}
+
 void CAuftragOeffnenDialog::OnOpen() {
     if (m_AuftragList.LoadSelectedAuftrag())
         EndDialog(1);

@@ -38,6 +38,10 @@ BOOL CPositionOeffnenDialog::OnInitDialog() {
     return TRUE;
 }
 
+void CPositionOeffnenDialog::OnOK() {
+    OnOpen();
+}
+
 void CPositionOeffnenDialog::OnOpen() {
     if (!m_PositionList.HasSelection())
         return;

@@ -10,6 +10,8 @@ public:
 
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
+    // Enter opens the selection as "Öffnen" does; end code 1 always means a choice was made.
+    void OnOK() override;
 
     // The chosen position, after OK.
     const CString& GetSelectedName() const { return m_strName; }

@@ -8,13 +8,10 @@
 #include "project/AuftragErstellenDialog.h"
 #include "project/Position.h"
 #include "project/PositionOeffnenDialog.h"
+#include "project/ProjectError.h"
 #include "wizard/GUIManager.h"
 
-// The view that prints the sheet, once the program has one.
-#if __has_include("app/KaveroView.h")
 #include "app/KaveroView.h"
-#define KV_HAVE_KAVERO_VIEW 1
-#endif
 
 namespace {
 constexpr UINT IDD_AUFTRAG = 130;
@@ -201,9 +198,15 @@ bool CDialogAuftrag::ApplyPosition() {
         if (CPosition* made = auftrag.GetCurrentPosition())
             made->SetNummer(m_strPositionsnummer);
     } else if (m_nVorhandenePosition) {
-        if (!auftrag.m_Positionen.Contains(m_strPositionsname))
-            return true;
-        auftrag.SetCurrentPosition(auftrag.m_Positionen.Find(m_strPositionsname)->Clone(), true);
+        // The chosen position may have been deleted since (position dialog, then cancel).
+        CPosition* chosen = nullptr;
+        try {
+            chosen = auftrag.m_Positionen.Find(m_strPositionsname);
+        } catch (const CProjectError& e) {
+            AfxMessageBox(e.GetText(), MB_OK | MB_ICONSTOP);
+            return false;
+        }
+        auftrag.SetCurrentPosition(chosen->Clone(), true);
         gui.DeleteAllButFirst();
         gui.CreatePagesForPosition();
     }
@@ -211,7 +214,6 @@ bool CDialogAuftrag::ApplyPosition() {
 }
 
 void CDialogAuftrag::HandHeaderToView() {
-#ifdef KV_HAVE_KAVERO_VIEW
     if (!g_pActiveView)
         return;
     g_pActiveView->m_PrintDate = m_Datum;
@@ -220,7 +222,6 @@ void CDialogAuftrag::HandHeaderToView() {
     g_pActiveView->m_strFirma = m_strFirma;
     g_pActiveView->m_strBearbeiter = m_strBearbeiter;
     g_pActiveView->m_strPosition = m_strPositionsname;
-#endif
 }
 
 void CDialogAuftrag::OnWeiter() {

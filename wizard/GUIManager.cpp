@@ -1,5 +1,6 @@
 #include "wizard/GUIManager.h"
 
+#include "app/KaveroView.h"
 #include "core/Helpers.h"
 #include "platform/Archive.h"
 #include "platform/File.h"
@@ -8,12 +9,6 @@
 #include "project/ProjectError.h"
 #include "project/SaveAsDialog.h"
 #include "wizard/EavDialog.h"
-
-// The view of the main frame, once the program has one.
-#if __has_include("app/KaveroView.h")
-#include "app/KaveroView.h"
-#define KV_HAVE_KAVERO_VIEW 1
-#endif
 
 namespace {
 
@@ -132,20 +127,16 @@ CEavDialog* CGUIManager::GetPage(int index) const {
 
 void CGUIManager::SetViewPages(const ModulePages& pages) {
     m_viewPages = pages;
-#ifdef KV_HAVE_KAVERO_VIEW
     if (g_pActiveView) {
         g_pActiveView->m_pInputPage = pages.input;
         g_pActiveView->m_pResultPage = pages.result;
         g_pActiveView->m_pSecondResultPage = pages.result2;
     }
-#endif
 }
 
-void CGUIManager::SetViewModuleTitle([[maybe_unused]] const CString& title) {
-#ifdef KV_HAVE_KAVERO_VIEW
+void CGUIManager::SetViewModuleTitle(const CString& title) {
     if (g_pActiveView)
         g_pActiveView->m_strModulTitel = title;
-#endif
 }
 
 ModulePageBuilder CGUIManager::SetModuleBuilder(CalcModule module, ModulePageBuilder builder) {

@@ -4,14 +4,9 @@
 #include "platform/MessageBox.h"
 #include "project/Auftrag.h"
 #include "project/Position.h"
+#include "wizard/DialogAuftrag.h"
 #include "wizard/EavDialog.h"
 #include "wizard/GUIManager.h"
-
-// The project wizard's first page, once the program has it.
-#if __has_include("wizard/DialogAuftrag.h")
-#include "wizard/DialogAuftrag.h"
-#define KV_HAVE_DIALOG_AUFTRAG 1
-#endif
 
 namespace {
 
@@ -19,12 +14,8 @@ constexpr unsigned IDS_NEXT_POSITION = 33585;
 constexpr unsigned IDS_PROJECT_NOT_SAVED = 40804;
 constexpr INT_PTR kPageNotShown = -1;
 
-CEavDialog* MakeProjectPage([[maybe_unused]] int mode) {
-#ifdef KV_HAVE_DIALOG_AUFTRAG
+CEavDialog* MakeProjectPage(int mode) {
     return new CDialogAuftrag(mode == 1, nullptr);
-#else
-    return nullptr;
-#endif
 }
 
 // Ends the project with its save questions; a project file that cannot be written is reported,

@@ -120,6 +120,35 @@ TEST_F(ProjectDialogs, OpeningWithoutSelectionOrADamagedFileKeepsTheDialogAndThe
     EXPECT_TRUE(user.Done());
 }
 
+TEST_F(ProjectDialogs, EnterInTheOpenDialogsOpensTheSelectionOrSaysNothingIsSelected) {
+    WriteProject("A", "Firma A", {{L"Pos 1", L"Pos. 1"}});
+    CAuftragOeffnenDialog projects;
+    ScriptedUser user;
+    user.In(152)
+        .PressEnter()
+        .Answer(Text(33475).c_str())
+        .Check([](DialogView& v) { EXPECT_EQ(v.TemplateId(), 152u); })
+        .Choose(kList, L"A")
+        .PressEnter();
+    EXPECT_EQ(projects.DoModal(), 1);
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(GetCurrentAuftrag().m_strFirma, L"Firma A")
+        << "end code 1 means the project was read";
+
+    CPositionOeffnenDialog positions;
+    ScriptedUser user2;
+    user2.In(152)
+        .PressEnter()
+        .Answer(Text(33506).c_str())
+        .Check([](DialogView& v) { EXPECT_EQ(v.TemplateId(), 152u); })
+        .Choose(kList, 0)
+        .PressEnter();
+    EXPECT_EQ(positions.DoModal(), 1);
+    EXPECT_TRUE(user2.Done());
+    EXPECT_EQ(positions.GetSelectedName(), L"Pos 1");
+    EXPECT_EQ(positions.GetSelectedNummer(), L"Pos. 1");
+}
+
 TEST_F(ProjectDialogs, DeletingAProjectAsksAndKeepsTheListInStepWithTheFolder) {
     for (const char* name : {"A", "B", "C"})
         WriteProject(name, "F");

@@ -3,6 +3,8 @@
 // read back from disk.
 #include "ProjDlgTestSupport.h"
 
+#include "app/KaveroView.h"
+
 #include "core/Helpers.h"
 #include "platform/ui/DialogTemplateTable.h"
 #include "platform/ui/testing/ScriptedUser.h"
@@ -397,6 +399,96 @@ TEST_F(ProjectWizard, GoingBackToPageZeroKeepsTheVerticalFacadeGlassLoadPosition
     gui.StartAuftrag(1);
     gui.Run();
     EXPECT_TRUE(user.Done());
+}
+
+TEST_F(ProjectWizard, AChosenPositionDeletedBeforeWeiterIsReportedAndThePageStays) {
+    CAuftrag& auftrag = GetCurrentAuftrag();
+    auftrag.m_strAuftragsnummer = L"K";
+    for (const auto& [name, nummer] : Positions{{L"P", L"Pos. 1"}, {L"Q", L"Pos. 2"}}) {
+        auto* p = new CPfostenLFWindsoganprallPosition(CString(name));
+        p->SetNummer(CString(nummer));
+        auftrag.m_Positionen.Add(p);
+    }
+    CGUIManager& gui = CGUIManager::GetInstance();
+    ScriptedUser user;
+    user.In(130)
+        .Type(1080, L"Neu")
+        .ChooseTreeItem(1157, Path({33643, 33647, 33645, 33651}))
+        .Click(1043)
+        .In(kInputPage)
+        .Click(1041)
+        // Back on page 0 with the module pages of "Neu" behind it: choose P, then delete it
+        // in the position dialog and cancel that dialog.
+        .In(130)
+        .Click(1094)
+        .In(152)
+        .Choose(1070, 0)
+        .Click(1071)
+        .Answer(T(61643, L"Neu").c_str(), IDNO)
+        .In(130)
+        .Click(1094)
+        .In(152)
+        .Choose(1070, 0)
+        .Click(1105)
+        .Answer(T(61651, L"P").c_str(), IDYES)
+        .PressEscape()
+        .In(130)
+        .Check([](DialogView& v) {
+            EXPECT_TRUE(v.Checked(1094));
+            EXPECT_EQ(v.Text(1080), L"P");
+        })
+        .Click(1043)
+        .Answer(L"P:position not found")
+        .Check([&](DialogView& v) {
+            EXPECT_EQ(v.TemplateId(), 130u) << "the page stays instead of running stale pages";
+            EXPECT_EQ(auftrag.GetCurrentPosition(), nullptr);
+        })
+        .Click(2);
+    gui.StartAuftrag(0);
+    gui.Run();
+    EXPECT_TRUE(user.Done());
+}
+
+TEST_F(ProjectWizard, WeiterHandsTheHeaderToThePrintedSheetOnlyWhenThePositionIsMade) {
+    CKaveroView view;
+    g_pActiveView = &view;
+    GetCurrentAuftrag().m_Positionen.Add(new CPfostenLFWindsoganprallPosition(L"Ecke"));
+    CGUIManager& gui = CGUIManager::GetInstance();
+    ScriptedUser user;
+    user.In(130)
+        .Type(1000, L"Halle Nord")
+        .Type(1001, L"H-1")
+        .Type(1002, L"Metallbau Berg")
+        .Type(1076, L"K. Sommer")
+        .Type(1080, L"Ecke")
+        .Click(1043)
+        .Answer(T(33480).c_str())
+        .ChooseTreeItem(1157, Path({33643, 33647, 33645, 33651}))
+        .Click(1043)
+        .Answer((T(33464) + L" 'Ecke' " + T(33488)).c_str())
+        .Check([&](DialogView&) {
+            EXPECT_TRUE(view.m_strAuftragsnummer.IsEmpty()) << "a refused pass hands nothing over";
+            EXPECT_TRUE(view.m_strPosition.IsEmpty());
+        })
+        .Type(1080, L"Achse 4")
+        .Click(1043)
+        .In(kInputPage)
+        .Check([&](DialogView&) {
+            const CAuftrag& auftrag = GetCurrentAuftrag();
+            EXPECT_EQ(view.m_strProjektbezeichnung, L"Halle Nord");
+            EXPECT_EQ(view.m_strAuftragsnummer, L"H-1");
+            EXPECT_EQ(view.m_strFirma, L"Metallbau Berg");
+            EXPECT_EQ(view.m_strBearbeiter, L"K. Sommer");
+            EXPECT_EQ(view.m_strPosition, L"Achse 4");
+            EXPECT_EQ(view.m_PrintDate, auftrag.m_Datum);
+            EXPECT_EQ(view.m_strModulTitel, auftrag.GetCurrentPosition()->m_strProgramm);
+            EXPECT_EQ(view.m_pInputPage, gui.GetPage(1));
+        })
+        .Click(2);
+    gui.StartAuftrag(1);
+    gui.Run();
+    EXPECT_TRUE(user.Done());
+    g_pActiveView = nullptr;
 }
 
 TEST_F(ProjectWizard, ANewPositionMayDifferFromASavedOneInCaseOnly) {

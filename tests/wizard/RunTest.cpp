@@ -1,6 +1,7 @@
 // Module runs and project runs of the GUI manager, with test pages on real dialogs.
 #include "TestPages.h"
 
+#include "app/KaveroView.h"
 #include "core/PathManager.h"
 #include "platform/ui/testing/ScriptedUser.h"
 #include "project/Auftrag.h"
@@ -294,6 +295,39 @@ TEST_F(RunTest, BuildersReplaceThePagesAndTellTheViewAboutThem) {
     EXPECT_EQ(gm().GetViewPages().input, nullptr);
     EXPECT_EQ(journal, (Journal{"delete second", "delete result", "delete input"}));
     gm().RunModule();
+}
+
+TEST_F(RunTest, TheActiveViewPrintsFromTheRunsPagesAndNeverFromDeletedOnes) {
+    CKaveroView view;
+    g_pActiveView = &view;
+    gm().SetModuleBuilder(CalcModule::PfostenFassade, [this] {
+        return ModulePages{new RunPage("input", journal),
+                           new RunPage("result", journal, kResultPage),
+                           new RunPage("second", journal, kResultPage)};
+    });
+    gm().StartPfostenFassade();
+    EXPECT_EQ(view.m_pInputPage, gm().GetPage(0));
+    EXPECT_EQ(view.m_pResultPage, gm().GetPage(1));
+    EXPECT_EQ(view.m_pSecondResultPage, gm().GetPage(2));
+    gm().DeleteAll();
+    EXPECT_EQ(view.m_pInputPage, nullptr);
+    EXPECT_EQ(view.m_pResultPage, nullptr);
+    EXPECT_EQ(view.m_pSecondResultPage, nullptr);
+
+    // A project run's position: its pages and its program title.
+    auto* position = new CPfostenLFWindsoganprallPosition(L"Pos 1");
+    position->m_strProgramm = L"Pfosten Fassaden(Winddruck / Windsog / horz. Nutzlast)";
+    GetCurrentAuftrag().SetCurrentPosition(position, false);
+    gm().StartAuftrag(new RunPage("project", journal));
+    gm().CreatePagesForPosition();
+    ASSERT_EQ(gm().GetPageCount(), 4);
+    EXPECT_EQ(view.m_pInputPage, gm().GetPage(1));
+    EXPECT_EQ(view.m_pSecondResultPage, gm().GetPage(3));
+    EXPECT_EQ(view.m_strModulTitel, position->m_strProgramm);
+    gm().DeleteAllButFirst();
+    EXPECT_EQ(gm().GetPageCount(), 1);
+    EXPECT_EQ(view.m_pInputPage, nullptr);
+    g_pActiveView = nullptr;
 }
 
 // Page 0 of the project run: on "Weiter" it makes the position current once and puts its
