@@ -282,6 +282,20 @@ TEST_F(Start, HelpOpensTheDocumentOfTheLanguageOrSaysItCannot) {
     app.ExitInstance();
 }
 
+TEST_F(Start, MissingFrenchHelpIsReportedInFrench) {
+    CRegistryManager::Instance().SetLanguage(3);
+    SetShellOpenHandler([](const CString&) { return true; });
+    ScopedTestHome::Run("mv '" + Folders().program + "/infos/KaveroHelpFR.pdf' '" + Folders().root +
+                        "/'");
+    CKaveroApp app;
+    ASSERT_TRUE(app.InitInstance());
+    Frame(app)->OnCmdMsg(ID_HELP, 0);
+    EXPECT_EQ(messages, (std::vector<std::wstring>{L"Impossible d'ouvrir l'aide !"}));
+    ScopedTestHome::Run("mv '" + Folders().root + "/KaveroHelpFR.pdf' '" + Folders().program +
+                        "/infos/'");
+    app.ExitInstance();
+}
+
 TEST_F(Start, CalculationCommandsStartTheirModuleWithAClearedHeader) {
     struct Case {
         UINT command;
