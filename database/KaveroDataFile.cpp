@@ -50,9 +50,7 @@ void SerializeElements(CArchive& ar, CKaveroDataRecord* records, int count) {
         r.imageLength = length;
         r.image.clear();
         if (length > 0) {
-            ar.EnsureBytesLeft(static_cast<uint64_t>(length));
-            r.image.resize(static_cast<size_t>(length));
-            ar.Read(r.image.data(), static_cast<UINT>(length));
+            ar.Read(r.image, static_cast<UINT>(length));
         }
     }
 }

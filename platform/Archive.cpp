@@ -60,17 +60,16 @@ CArchive::CArchive(CFile* file, UINT mode) : m_loading((mode & load) != 0), m_fi
         ULONGLONG len = file->GetLength();
         ULONGLONG pos = file->GetPosition();
         size_t rest = len > pos ? static_cast<size_t>(len - pos) : 0;
-        m_owned.resize(rest);
+        m_loaded.reset(new uint8_t[rest > 0 ? rest : 1]);
         size_t done = 0;
         while (done < rest) {
-            UINT n = file->Read(m_owned.data() + done, static_cast<UINT>(rest - done));
+            UINT n = file->Read(m_loaded.get() + done, static_cast<UINT>(rest - done));
             if (n == 0)
                 break;
             done += n;
         }
-        m_owned.resize(done);
-        m_data = m_owned.data();
-        m_size = m_owned.size();
+        m_data = m_loaded.get();
+        m_size = done;
     } else {
         m_out = &m_owned;
     }
@@ -131,6 +130,14 @@ void CArchive::Read(void* buf, UINT count) {
     Need(count);
     if (count)
         std::memcpy(buf, m_data + m_pos, count);
+    m_pos += count;
+}
+
+void CArchive::Read(std::vector<uint8_t>& bytes, UINT count) {
+    if (!m_loading)
+        throw CArchiveException(CArchiveException::writeOnly);
+    Need(count);
+    bytes.assign(m_data + m_pos, m_data + m_pos + count);
     m_pos += count;
 }
 

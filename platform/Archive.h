@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <memory>
 #include <vector>
 
 class CFile;
@@ -61,6 +62,8 @@ public:
     // Raw bytes. Read throws endOfFile when fewer than count bytes are left.
     void Write(const void* buf, UINT count);
     void Read(void* buf, UINT count);
+    // Replaces the bytes with the next count bytes.
+    void Read(std::vector<uint8_t>& bytes, UINT count);
     uint64_t GetBytesLeft() const;
     // Throws endOfFile unless at least count bytes are left.
     void EnsureBytesLeft(uint64_t count) const;
@@ -113,7 +116,9 @@ private:
     CFile* m_file = nullptr;
     bool m_closed = false;
 
-    // Loading: the bytes and the read position.
+    // Loading: the bytes and the read position. A file's bytes are read into a buffer
+    // that is not cleared first.
+    std::unique_ptr<uint8_t[]> m_loaded;
     std::vector<uint8_t> m_owned;
     const uint8_t* m_data = nullptr;
     size_t m_size = 0;
