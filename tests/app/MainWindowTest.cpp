@@ -18,6 +18,7 @@
 #include "platform/System.h"
 #include "platform/frame/Print.h"
 #include "platform/frame/PrintRecorder.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/testing/ScriptedUser.h"
 #include "project/Auftrag.h"
@@ -740,6 +741,65 @@ TEST_F(PrintFrame, PagesPrintInOrderAndTheThermalSheetHasNoMaterial) {
     const auto calls = RecordPrintedPage(view, 300);
     EXPECT_EQ(FindText(calls, L"Werkstoff"), nullptr);
     EXPECT_NE(FindText(calls, L"Programmteil"), nullptr);
+}
+
+// The label-and-value lines of the page bodies: fonts, value texts and the shared column.
+TEST_F(PrintFrame, LabelLinesShareTheColumnOfTheFirstLabel) {
+    struct Expected {
+        int valueLine, labelValue, textLine;
+    } expected{};
+    int columns[3] = {};
+    seams.printPage = [&](CEavDialog*, CDC* dc, CRect& rect) {
+        const int x = rect.left, y = rect.top;
+        auto width = [dc](CFont* font, const wchar_t* text) {
+            dc->SelectObject(font);
+            return dc->GetTextExtent(CString(text)).cx;
+        };
+        expected.valueLine = x + width(GetPrintFontNormal(), L"Länge") +
+                             2 * width(GetPrintFontNormal(), L"Xg");
+        expected.labelValue = x + width(GetPrintFontNormal(), L"Profil") +
+                              width(GetPrintFontNormal(), L"Xg");
+        expected.textLine =
+            x + width(GetPrintFontBold(), L"Ergebnis") + width(GetPrintFontBold(), L"Xg");
+        PrintValueLine(dc, x, y, columns[0], L"Länge", 2.5, L"m");
+        PrintValueLineAlt(dc, x, y + 200, columns[0], L"Erforderliches Trägheitsmoment",
+                          L": %.1f ", 3.14159, L"cm4");
+        PrintLabelValue(dc, x, y + 400, columns[1], L"Profil", L"AB 12");
+        PrintTextLine(dc, x, y + 600, columns[2], L"Ergebnis", L"ausreichend");
+        rect.top += 800;
+    };
+    SetRunSeams(seams);
+    view->m_pInputPage = reinterpret_cast<CEavDialog*>(0x10);
+    const auto calls = RecordPrintedPage(view, 600);
+
+    struct Row {
+        const wchar_t* label;
+        int labelWeight;
+        const wchar_t* value;
+        int valueWeight;
+        int column;
+    } rows[] = {
+        {L"Länge", 500, L": 2.50 m", 400, expected.valueLine},
+        // A longer label later in the group runs into the column the first one fixed.
+        {L"Erforderliches Trägheitsmoment", 500, L": 3.1 cm4", 400, expected.valueLine},
+        {L"Profil", 500, L": AB 12", 400, expected.labelValue},
+        {L"Ergebnis", 700, L": ausreichend", 700, expected.textLine},
+    };
+    for (const Row& r : rows) {
+        const RecordedDrawing* label = FindText(calls, r.label);
+        const RecordedDrawing* value = FindText(calls, r.value);
+        ASSERT_TRUE(label && value) << WideToUtf8(r.label);
+        EXPECT_EQ(label->string, r.label);
+        EXPECT_EQ(value->string, r.value);
+        EXPECT_EQ(label->fontWeight, r.labelWeight) << WideToUtf8(r.label);
+        EXPECT_EQ(value->fontWeight, r.valueWeight) << WideToUtf8(r.label);
+        EXPECT_EQ(value->rect.left, r.column) << WideToUtf8(r.label);
+        // None of the routines moves the line.
+        EXPECT_EQ(value->rect.top, label->rect.top) << WideToUtf8(r.label);
+    }
+    EXPECT_EQ(columns[0], expected.valueLine);
+    EXPECT_EQ(columns[1], expected.labelValue);
+    EXPECT_EQ(columns[2], expected.textLine);
 }
 
 TEST_F(PrintFrame, PrintResultGoesThroughThePrinterDialogToAPdf) {
