@@ -755,15 +755,15 @@ TEST_F(PrintFrame, LabelLinesShareTheColumnOfTheFirstLabel) {
             dc->SelectObject(font);
             return dc->GetTextExtent(CString(text)).cx;
         };
-        expected.valueLine = x + width(GetPrintFontNormal(), L"Länge") +
-                             2 * width(GetPrintFontNormal(), L"Xg");
-        expected.labelValue = x + width(GetPrintFontNormal(), L"Profil") +
-                              width(GetPrintFontNormal(), L"Xg");
+        expected.valueLine =
+            x + width(GetPrintFontNormal(), L"Länge") + 2 * width(GetPrintFontNormal(), L"Xg");
+        expected.labelValue =
+            x + width(GetPrintFontNormal(), L"Profil") + width(GetPrintFontNormal(), L"Xg");
         expected.textLine =
             x + width(GetPrintFontBold(), L"Ergebnis") + width(GetPrintFontBold(), L"Xg");
         PrintValueLine(dc, x, y, columns[0], L"Länge", 2.5, L"m");
-        PrintValueLineAlt(dc, x, y + 200, columns[0], L"Erforderliches Trägheitsmoment",
-                          L": %.1f ", 3.14159, L"cm4");
+        PrintValueLineAlt(dc, x, y + 200, columns[0], L"Erforderliches Trägheitsmoment", L": %.1f ",
+                          3.14159, L"cm4");
         PrintLabelValue(dc, x, y + 400, columns[1], L"Profil", L"AB 12");
         PrintTextLine(dc, x, y + 600, columns[2], L"Ergebnis", L"ausreichend");
         rect.top += 800;
