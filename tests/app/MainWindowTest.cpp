@@ -7,9 +7,11 @@
 #include "app/RunSeams.h"
 #include "core/Helpers.h"
 #include "core/LanguageManager.h"
+#include "core/LastDatManager.h"
 #include "core/Locals.h"
 #include "core/RegistryManager.h"
 #include "database/DataManager.h"
+#include "loads/LastDatDE.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
@@ -247,6 +249,23 @@ TEST_F(Start, MissingLanguageLibraryIsReportedOnceAndGermanIsUsed) {
     EXPECT_EQ(text, L"&Auftrag");
     EXPECT_EQ(locals::CLocals::Instance().GetLanguage(), L"EN");
     app.ExitInstance();
+}
+
+TEST_F(Start, DefaultLoadSetStartsEmptyForTheStoredCountry) {
+    la::CLastDat filled;
+    filled.Reset(0);
+    filled.SetData(la::CLastDatDE());
+    CLastDatManager::Instance().SetArea(0);
+    CLastDatManager::Instance().Assign(filled);
+    ASSERT_NE(CLastDatManager::Instance().GetLastDat()->GetType(), la::kTypeNone);
+    CRegistryManager::Instance().SetArea(2);
+    CKaveroApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(CLastDatManager::Instance().GetLastDat()->GetType(), la::kTypeNone);
+    EXPECT_EQ(CLastDatManager::Instance().GetLastDat()->GetCountry(), 2u);
+    app.ExitInstance();
+    CRegistryManager::Instance().SetArea(0);
+    CLastDatManager::Instance().SetArea(0);
 }
 
 TEST_F(Start, EnglishLibraryTranslatesTheMainWindow) {
