@@ -535,6 +535,30 @@ TEST_F(Start, PickerRunsTheClickedEntryOrNothingOnEscape) {
     app.ExitInstance();
 }
 
+TEST_F(Start, PickerHighlightsTheEntryUnderTheMouseAndReturnRunsIt) {
+    std::vector<CalcModule> runs;
+    RunSeams seams = QuietSeams();
+    seams.runModule = [&](CalcModule m) { runs.push_back(m); };
+    SetRunSeams(seams);
+    CKaveroApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* frame = Frame(app);
+    CToolBar& bar = frame->GetToolBar();
+    CRect button;
+    bar.GetItemRect(bar.CommandToIndex(32816), &button);
+    const int size = button.Width();
+
+    kvtest::ScriptedUser user;
+    user.In(185)
+        .MouseMove(size / 2, 2 * size + size / 2) // the facade transom entry
+        .PressEnter();
+    frame->OnCmdMsg(32816, 0);
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(runs, std::vector<CalcModule>{CalcModule::RiegelFassade});
+    EXPECT_EQ(frame->GetToolBar().GetToolBarCtrl().GetState(32816), int(TBSTATE_ENABLED));
+    app.ExitInstance();
+}
+
 TEST(Pickers, GroupButtonsListTheEditionsModulesInOrder) {
     auto commands = [](UINT button) {
         std::vector<UINT> out;
