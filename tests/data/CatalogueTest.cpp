@@ -97,8 +97,8 @@ TEST_F(CatalogueTest, SectionValuesAreThoseOfTheirCrossSections) {
         double a, w, ix, iy;
         const wchar_t* depth;
     } cases[] = {
-        // box 50 x 150 x 2.5: (50·150³ − 45·145³) / 12 = 2630078 mm⁴
-        {L"BU50-150", 9.75, 35.07, 263.01, 46.14, L"150"},
+        // box 50 x 150 x 2.5: (50·150³ − 45·145³) / 12 = 2630156 mm⁴
+        {L"BU50-150", 9.75, 35.07, 263.02, 46.14, L"150"},
         // channel 50 x 60 x 3, centroid 22.35 mm below the web's face
         {L"FA50RF-060", 4.92, 4.96, 18.66, 22.04, L"60"},
         // tube 60.3 x 3: π/64 · (60.3⁴ − 54.3⁴) = 222246 mm⁴
