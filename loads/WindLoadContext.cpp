@@ -33,28 +33,15 @@ uint32_t CWindLoadContext::Country() const {
 
 double CWindLoadContext::GetVelocityPressureAtHeight() const {
     const la::ILastDat* data = Data();
-    if (!data)
-        return 0.0;
-    switch (Type()) {
-    case 2: {
-        const auto* entered = dynamic_cast<const la::CLastDatSpec*>(data);
-        return entered ? entered->GetQRef() : 0.0;
-    }
-    case 1:
-        if (Country() == 0)
-            return VelocityPressureDIN1055(data->GetZ());
-        if (Country() == 2)
-            return VelocityPressureNEN6702();
-        return 0.0;
-    default:
-        return 0.0;
-    }
+    return data ? VelocityPressureAt(data->GetZ()) : 0.0;
 }
 
 double CWindLoadContext::GetVelocityPressureAtReferenceHeight() const {
+    return Data() ? VelocityPressureAt(ReferenceHeight(false)) : 0.0;
+}
+
+double CWindLoadContext::VelocityPressureAt(double z) const {
     const la::ILastDat* data = Data();
-    if (!data)
-        return 0.0;
     switch (Type()) {
     case 2: {
         const auto* entered = dynamic_cast<const la::CLastDatSpec*>(data);
@@ -62,7 +49,7 @@ double CWindLoadContext::GetVelocityPressureAtReferenceHeight() const {
     }
     case 1:
         if (Country() == 0)
-            return VelocityPressureDIN1055(ReferenceHeight(false));
+            return VelocityPressureDIN1055(z);
         if (Country() == 2)
             return VelocityPressureNEN6702();
         return 0.0;

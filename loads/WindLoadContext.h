@@ -80,6 +80,8 @@ public:
 
 private:
     const la::ILastDat* Data() const;
+    // The pressure of the data's kind and country at the height z.
+    double VelocityPressureAt(double z) const;
     uint32_t Type() const;
     uint32_t Country() const;
 

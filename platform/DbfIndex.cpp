@@ -1,7 +1,6 @@
 #include "platform/DbfIndex.h"
 
 #include "platform/DbfTable.h"
-#include "platform/File.h"
 #include "platform/System.h"
 
 #include <zlib.h>
@@ -245,9 +244,8 @@ bool CDbfIndex::Write() {
     size_t size = sizeof(kMagic) + 16;
     for (auto& tag : m_tags)
         size += 3 * 256 + 6 + tag.Entries().size() * (static_cast<size_t>(tag.keyLength) + 4);
-    std::vector<uint8_t> b;
+    std::vector<uint8_t> b(std::begin(kMagic), std::end(kMagic));
     b.reserve(size);
-    b.insert(b.end(), kMagic, kMagic + sizeof(kMagic));
     Put32(b, kVersion);
     Put32(b, m_recordCount);
     Put32(b, static_cast<uint32_t>(m_tags.size()));
@@ -265,15 +263,8 @@ bool CDbfIndex::Write() {
         }
     }
     Put32(b, static_cast<uint32_t>(crc32(0L, b.data(), static_cast<uInt>(b.size()))));
-    CFile f;
-    if (!f.Open(m_path, CFile::modeCreate | CFile::modeWrite))
+    if (!WriteWholeFile(m_path, b))
         return false;
-    try {
-        f.Write(b.data(), static_cast<UINT>(b.size()));
-        f.Close();
-    } catch (const CFileException&) {
-        return false;
-    }
     m_dirty = false;
     return true;
 }

@@ -131,16 +131,7 @@ bool CDbfTable::Create(const CString& path, const std::vector<DbfField>& fields)
     }
     b[headerLength - 1] = kHeaderEnd;
     b.push_back(kFileEnd);
-    CFile f;
-    if (!f.Open(path, CFile::modeCreate | CFile::modeWrite))
-        return false;
-    try {
-        f.Write(b.data(), static_cast<UINT>(b.size()));
-        f.Close();
-    } catch (const CFileException&) {
-        return false;
-    }
-    return true;
+    return WriteWholeFile(path, b);
 }
 
 bool CDbfTable::Open(const CString& path) {

@@ -175,6 +175,19 @@ bool ReadWholeFile(const CString& path, std::vector<uint8_t>& out) {
     return true;
 }
 
+bool WriteWholeFile(const CString& path, const std::vector<uint8_t>& bytes) {
+    CFile f;
+    if (!f.Open(path, CFile::modeCreate | CFile::modeWrite))
+        return false;
+    try {
+        f.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+        f.Close();
+    } catch (const CFileException&) {
+        return false;
+    }
+    return true;
+}
+
 bool WriteFileAtomically(const CString& path, const std::vector<uint8_t>& bytes) {
     std::string target = N(path);
     std::string templ = target + ".tmpXXXXXX";

@@ -49,6 +49,8 @@ CString MakeTempFileBeside(const CString& target);
 
 // Whole file into memory; false when it cannot be read.
 bool ReadWholeFile(const CString& path, std::vector<uint8_t>& out);
+// Creates or truncates the file and writes the bytes; false when that fails.
+bool WriteWholeFile(const CString& path, const std::vector<uint8_t>& bytes);
 // Writes through a temporary file beside the target and renames it over the target, so
 // the old file stays whole when the write fails.
 bool WriteFileAtomically(const CString& path, const std::vector<uint8_t>& bytes);

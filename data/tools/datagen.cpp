@@ -1,6 +1,8 @@
 // Writes the delivered binary data files from their readable sources.
 //   datagen materials <materials.txt> <materialdata.dat>
 //   datagen ini <source.txt> <file.ini>      UTF-8 text -> UTF-16LE with BOM and CRLF
+#include "data/tools/SourceText.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -14,37 +16,9 @@ namespace {
 
 std::u16string Utf8To16(const std::string& s) {
     std::u16string out;
-    for (size_t i = 0; i < s.size();) {
-        unsigned char b = s[i];
-        uint32_t c;
-        int n;
-        if (b < 0x80) {
-            c = b;
-            n = 0;
-        } else if ((b & 0xE0) == 0xC0) {
-            c = b & 0x1F;
-            n = 1;
-        } else if ((b & 0xF0) == 0xE0) {
-            c = b & 0x0F;
-            n = 2;
-        } else {
-            c = b & 0x07;
-            n = 3;
-        }
-        if (n && i + n >= s.size()) {
-            std::cerr << "bad UTF-8\n";
-            std::exit(1);
-        }
-        for (int k = 1; k <= n; ++k)
-            c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        i += n + 1;
-        if (c >= 0x10000) {
-            c -= 0x10000;
-            out += char16_t(0xD800 + (c >> 10));
-            out += char16_t(0xDC00 + (c & 0x3FF));
-        } else {
-            out += char16_t(c);
-        }
+    if (!datatools::Utf8To16(s, out)) {
+        std::cerr << "bad UTF-8\n";
+        std::exit(1);
     }
     return out;
 }
@@ -70,17 +44,10 @@ bool Save(const char* path, const std::vector<uint8_t>& b) {
 }
 
 std::vector<std::string> Lines(const char* path) {
-    std::ifstream in(path);
-    if (!in) {
+    std::vector<std::string> lines;
+    if (!datatools::ReadLines(path, lines)) {
         std::cerr << "cannot read " << path << "\n";
         std::exit(1);
-    }
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
     }
     return lines;
 }

@@ -2,6 +2,7 @@
 // section values of every cross-section and draws its picture.
 //   sdbgen <catalogue.txt> <German profiles.txt> <profile data file>
 #include "data/tools/PngWriter.h"
+#include "data/tools/SourceText.h"
 
 #include <algorithm>
 #include <array>
@@ -217,35 +218,7 @@ std::vector<uint8_t> Picture(const std::vector<Part>& parts, const Values& v, Ma
 
 std::u16string Utf8To16(const std::string& s) {
     std::u16string out;
-    for (size_t i = 0; i < s.size();) {
-        unsigned char b = s[i];
-        uint32_t c;
-        int n;
-        if (b < 0x80) {
-            c = b;
-            n = 0;
-        } else if ((b & 0xE0) == 0xC0) {
-            c = b & 0x1F;
-            n = 1;
-        } else if ((b & 0xF0) == 0xE0) {
-            c = b & 0x0F;
-            n = 2;
-        } else {
-            c = b & 0x07;
-            n = 3;
-        }
-        Need(i + n < s.size() || n == 0, "bad UTF-8");
-        for (int k = 1; k <= n; ++k)
-            c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        i += n + 1;
-        if (c >= 0x10000) {
-            c -= 0x10000;
-            out += char16_t(0xD800 + (c >> 10));
-            out += char16_t(0xDC00 + (c & 0x3FF));
-        } else {
-            out += char16_t(c);
-        }
-    }
+    Need(datatools::Utf8To16(s, out), "bad UTF-8");
     return out;
 }
 
@@ -293,15 +266,8 @@ public:
 };
 
 std::vector<std::string> Lines(const char* path) {
-    std::ifstream in(path);
-    Need(static_cast<bool>(in), std::string("cannot read ") + path);
     std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
+    Need(datatools::ReadLines(path, lines), std::string("cannot read ") + path);
     return lines;
 }
 

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 using namespace kvui;
 
@@ -756,49 +757,37 @@ int CDC::GetDeviceCaps(int index) const {
 }
 
 COLORREF CDC::SetTextColor(COLORREF c) {
-    COLORREF old = m_impl->st.text;
-    m_impl->st.text = c;
-    return old;
+    return std::exchange(m_impl->st.text, c);
 }
 COLORREF CDC::GetTextColor() const {
     return m_impl->st.text;
 }
 COLORREF CDC::SetBkColor(COLORREF c) {
-    COLORREF old = m_impl->st.bk;
-    m_impl->st.bk = c;
-    return old;
+    return std::exchange(m_impl->st.bk, c);
 }
 COLORREF CDC::GetBkColor() const {
     return m_impl->st.bk;
 }
 int CDC::SetBkMode(int mode) {
-    int old = m_impl->st.bkMode;
-    m_impl->st.bkMode = mode;
-    return old;
+    return std::exchange(m_impl->st.bkMode, mode);
 }
 int CDC::GetBkMode() const {
     return m_impl->st.bkMode;
 }
 int CDC::SetStretchBltMode(int mode) {
-    int old = m_impl->st.stretch;
-    m_impl->st.stretch = mode;
-    return old;
+    return std::exchange(m_impl->st.stretch, mode);
 }
 int CDC::GetStretchBltMode() const {
     return m_impl->st.stretch;
 }
 int CDC::SetPolyFillMode(int mode) {
-    int old = m_impl->st.fill;
-    m_impl->st.fill = mode;
-    return old;
+    return std::exchange(m_impl->st.fill, mode);
 }
 int CDC::GetPolyFillMode() const {
     return m_impl->st.fill;
 }
 UINT CDC::SetTextAlign(UINT flags) {
-    UINT old = m_impl->st.align;
-    m_impl->st.align = flags;
-    return old;
+    return std::exchange(m_impl->st.align, flags);
 }
 UINT CDC::GetTextAlign() const {
     return m_impl->st.align;
