@@ -3,7 +3,9 @@
 #include "app/DlgAnsprechpartner.h"
 #include "app/KaveroApp.h"
 #include "app/StartDialog.h"
+#include "core/Helpers.h"
 #include "database/ProfileManagerDialog.h"
+#include "platform/frame/FileDialog.h"
 #include "project/AuftragOeffnenDialog.h"
 #include "wizard/EavDialog.h"
 #include "wizard/GUIManager.h"
@@ -41,6 +43,10 @@ RunSeams DefaultRunSeams() {
         dialog.DoModal();
     };
     s.splash = [] { ShowStartDialog(); };
+    s.profileDataFileDialog = [](const CString& ext, const CString& name, const CString& filter,
+                                 CString& path) {
+        return RunFileOpenDialog(nullptr, LoadResString(48101).c_str(), ext, name, filter, path);
+    };
     s.printPage = [](CEavDialog* page, CDC* dc, CRect& rect) { page->PrintPage(dc, rect); };
     // The thermal-expansion result page comes with its module.
     s.isThermalExpansionResult = [](CEavDialog*) { return false; };

@@ -18,6 +18,7 @@
 #include "platform/Shell.h"
 #include "platform/Encoding.h"
 #include "platform/System.h"
+#include "platform/frame/FileDialog.h"
 #include "platform/frame/Print.h"
 #include "platform/frame/PrintRecorder.h"
 #include "platform/ui/DC.h"
@@ -213,6 +214,45 @@ TEST_F(Start, MainWindowShowsTheEditionsMenuToolbarAndStatusBar) {
         frame, ScreenshotPath(home.root, kBrevan ? "main_brevan.png" : "main_orvela.png")));
     app.ExitInstance();
     EXPECT_FALSE(CDataManager::GetInstance().GetDatabase().IsOpen());
+}
+
+// A program folder without "*.sdb": the shipped program asks for the file with the open
+// dialog and reads the chosen one; cancelled, it starts with an empty table and no message.
+class StartWithoutProfileData : public Start {
+protected:
+    int StartAndAnswer(bool choose) {
+        const std::string program = home.root + "/ohneDaten";
+        const std::string elsewhere = home.root + "/daten/Katalog.sdb";
+        ScopedTestHome::Run("cp -r '" + Folders().program + "' '" + program + "' && mkdir -p '" +
+                            home.root + "/daten' && mv '" + program + "/Profdata.sdb' '" +
+                            elsewhere + "'");
+        ProgramFolders::UseProgram(program);
+        CKaveroApp app;
+        kvtest::ScriptedUser user;
+        user.In(kFileOpenDialogId).Check([](kvtest::DialogView& v) {
+            EXPECT_EQ(v.Caption().str(), L"Öffnen");
+            EXPECT_EQ(v.Text(kFileNameEditId).str(), L"Profdata");
+        });
+        user.Screenshot(ScreenshotPath(home.root, "profile_data_dialog.png"));
+        if (choose)
+            user.Type(kFileNameEditId, CString(elsewhere.c_str())).Click(IDOK);
+        else
+            user.Click(IDCANCEL);
+        EXPECT_TRUE(app.InitInstance());
+        EXPECT_TRUE(user.Done());
+        EXPECT_TRUE(messages.empty());
+        const int records = app.m_KaveroDataFile.GetSize();
+        app.ExitInstance();
+        return records;
+    }
+};
+
+TEST_F(StartWithoutProfileData, TheChosenFileIsRead) {
+    EXPECT_GT(StartAndAnswer(true), 100);
+}
+
+TEST_F(StartWithoutProfileData, CancelledNothingIsRead) {
+    EXPECT_EQ(StartAndAnswer(false), 0);
 }
 
 TEST_F(Start, SecondInstanceOfTheEditionIsRefusedAndTheTableIsNotTouched) {

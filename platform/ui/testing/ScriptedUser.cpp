@@ -160,6 +160,8 @@ CString DialogView::Text(int id) const {
     QWidget* c = FindControl(W(m_window), id);
     if (auto* t = dynamic_cast<TextHolder*>(c))
         return FromQ(t->kvText());
+    if (auto* e = qobject_cast<QLineEdit*>(c)) // a field of a Qt dialog (the file dialog)
+        return FromQ(e->text());
     return CString();
 }
 
