@@ -16,6 +16,8 @@
 #include "loads/SchneelastModell.h"
 #include "loads/WindGeschwindigkeitModell.h"
 #include "platform/MessageBox.h"
+#include "platform/Shell.h"
+#include "platform/System.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/testing/ScriptedUser.h"
 
@@ -682,6 +684,42 @@ TEST_F(Lastannahmen, TheModelsLetGoOfTheWorkingDataWhenTheRunEnds) {
         EXPECT_TRUE(user.Done());
         detached();
     }
+}
+
+// "?" of the entered values opens the first "cp*.pdf" of the help folder, and nothing
+// without one.
+TEST_F(Lastannahmen, TheCoefficientHelpIsTheFirstMatchingDocument) {
+    const std::string program = m_home.root + "/Kavero Programm";
+    ScopedTestHome::Run("mkdir -p '" + program + "/infos'");
+    OverrideModuleFileName(CString((program + "/Kavero").c_str()));
+    std::vector<CString> opened;
+    auto old = SetShellOpenHandler([&](const CString& url) {
+        opened.push_back(url);
+        return true;
+    });
+    la::CLastDat loads;
+    ScriptedUser user;
+    user.In(kDialog)
+        .Click(kModeSpecified)
+        .Click(1315)
+        .Check([&](DialogView& v) {
+            EXPECT_TRUE(opened.empty());
+            EXPECT_EQ(v.TemplateId(), UINT(kDialog));
+        })
+        .Do([&] {
+            ScopedTestHome::WriteFile(program + "/infos/cp_wall.pdf", "%PDF-1.4\n");
+            ScopedTestHome::WriteFile(program + "/infos/cp_roof.pdf", "%PDF-1.4\n");
+            ScopedTestHome::WriteFile(program + "/infos/other.pdf", "%PDF-1.4\n");
+        })
+        .Click(1315)
+        .PressEscape();
+    std::wstring err;
+    EXPECT_FALSE(RunOn(kPost, loads, err));
+    EXPECT_TRUE(user.Done());
+    SetShellOpenHandler(old);
+    OverrideModuleFileName(CString());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].Find(L"/infos/cp_roof.pdf"), -1);
 }
 
 } // namespace

@@ -32,9 +32,32 @@ TEST_F(LoadDialogScreenshots, EachModeAndTheSnowDialogInGermanAndEnglish) {
                                   : country == la::kCountryNL ? "nl"
                                                               : "gb";
             ScriptedUser user;
-            user.In(240).Screenshot(LoadDialogShot(l + "_" + c + "_mode0"));
+            user.In(240)
+                .Check([&](DialogView& v) {
+                    EXPECT_EQ(v.Caption(),
+                              CString(l == "en" ? L"Load assumptions" : L"Lastannahmen"));
+                    EXPECT_EQ(v.Text(2), CString(l == "en" ? L"Cancel" : L"Abbrechen"));
+                    if (country == la::kCountryDE) {
+                        EXPECT_EQ(v.Text(1198),
+                                  CString(l == "en"
+                                              ? L"Standard method according to DIN 1055-4 2005-03"
+                                              : L"Regelverfahren gemäß DIN 1055-4 2005-03"));
+                    }
+                })
+                .Screenshot(LoadDialogShot(l + "_" + c + "_mode0"));
             user.Click(1198).Screenshot(LoadDialogShot(l + "_" + c + "_mode1"));
             user.Click(1202).Screenshot(LoadDialogShot(l + "_" + c + "_mode2"));
+            if (country == la::kCountryDE) {
+                user.Click(1233)
+                    .In(241)
+                    .Check([&](DialogView& v) {
+                        EXPECT_EQ(v.Caption(),
+                                  CString(l == "en" ? L"Wind speed" : L"Windgeschwindigkeit"));
+                    })
+                    .Screenshot(LoadDialogShot(l + "_speed"))
+                    .PressEscape()
+                    .In(240);
+            }
             user.PressEscape();
             std::wstring err;
             EXPECT_FALSE(RunLastannahmen(kElementFacade, &L, &B1, &B2, 1, loads, err));
@@ -45,8 +68,12 @@ TEST_F(LoadDialogScreenshots, EachModeAndTheSnowDialogInGermanAndEnglish) {
             loads.Reset(country);
             CSnowValue value;
             ScriptedUser user;
-            user.In(271).Screenshot(
-                LoadDialogShot(l + "_snow_" + (country == la::kCountryDE ? "zones" : "typed")));
+            user.In(271)
+                .Check([&](DialogView& v) {
+                    EXPECT_EQ(v.Caption(), CString(l == "en" ? L"Snow load" : L"Schneelast"));
+                })
+                .Screenshot(
+                    LoadDialogShot(l + "_snow_" + (country == la::kCountryDE ? "zones" : "typed")));
             user.PressEscape();
             std::wstring err;
             EXPECT_FALSE(RunSchneelast(value, loads, err));
