@@ -249,3 +249,98 @@ TEST_F(ResultPage, PaneEdgeHintAboveOnePointTwoCentimetresNotOnRoofs) {
 }
 
 } // namespace
+
+namespace {
+
+// A series of the name table that the delivered catalogue leaves empty, filled with a few
+// rows of our own: two of equal Ix and two of the profile kind that asks for a buckling check.
+int FixtureSeries() {
+    static int serie = -1;
+    if (serie >= 0 && !SeriesRows(serie).empty())
+        return serie;
+    for (int id = 1; id <= 105 && serie < 0; ++id)
+        if (!CSerieManager::Instance().IsSeries98or99(id) &&
+            !CSerieManager::Instance().GetSeriesNameDE(id).empty() && SeriesRows(id).empty())
+            serie = id;
+    if (serie < 0)
+        return serie;
+    CDatenbank& db = CDataManager::GetInstance().GetDatabase();
+    const CString name(CSerieManager::Instance().GetSeriesNameDE(serie));
+    struct Row {
+        const wchar_t* art;
+        double ie, we, kind;
+    } rows[] = {{L"K-300", 300, 30, 38},
+                {L"K-200b", 200, 20, 38},
+                {L"K-100", 100, 10, 1},
+                {L"K-200a", 200, 20, 1}};
+    for (const Row& r : rows) {
+        db.BlankRecord();
+        db.SetString(L"Serie", name);
+        db.SetString(L"ArtikelNr", r.art);
+        db.SetDouble(L"Profilart", r.kind);
+        db.SetDouble(L"ie", r.ie);
+        db.SetDouble(L"iy", r.ie / 2);
+        db.SetDouble(L"ae", r.we / 2);
+        db.SetDouble(L"we", r.we);
+        db.SetString(L"ph", L"80");
+        db.SetDouble(L"IMAGEINDEX", -1);
+        EXPECT_TRUE(db.Append());
+    }
+    return serie;
+}
+
+const wchar_t* const kBucklingHint = L"Biegeknicknachweis zusätzlich führen !";
+
+TEST_F(ResultPage, EqualIxListByArticleAndTheBucklingHintFollowsTheProfileKind) {
+    const int serie = FixtureSeries();
+    ASSERT_GT(serie, 0);
+    ASSERT_EQ(SeriesRows(serie).size(), 4u);
+    input.serie = serie;
+    input.record = PostRecord(0, 0);
+    input.record.text = L"PV";
+    ScriptedUser user;
+    Forward(user);
+    user.Check([](DialogView& v) {
+            ASSERT_EQ(v.Count(kCombo), 4);
+            EXPECT_EQ(v.Item(kCombo, 0), L"K-100");
+            EXPECT_EQ(v.Item(kCombo, 1), L"K-200a");
+            EXPECT_EQ(v.Item(kCombo, 2), L"K-200b");
+            EXPECT_EQ(v.Item(kCombo, 3), L"K-300");
+            EXPECT_EQ(v.Text(IDC_ERG_HINTS), L"PV");
+            // No picture in the records: "kein Bild" in dark red.
+            const PictureArea seen = LookAtPicture(v, Shot("result_no_picture.png"));
+            EXPECT_EQ(seen.white, 0);
+            EXPECT_GT(seen.drawn, 20);
+        })
+        .Choose(kCombo, 2)
+        .Check([](DialogView& v) {
+            EXPECT_EQ(v.Text(IDC_ERG_HINTS), CString(L"PV\n") + kBucklingHint);
+        })
+        .Choose(kCombo, 3)
+        .Check([](DialogView& v) {
+            EXPECT_EQ(v.Text(IDC_ERG_HINTS), CString(L"PV\n") + kBucklingHint);
+        })
+        .Choose(kCombo, 1)
+        .Check([](DialogView& v) { EXPECT_EQ(v.Text(IDC_ERG_HINTS), L"PV"); })
+        .Click(IDC_BEENDEN);
+    EXPECT_EQ(result.DoModal(), IDC_BEENDEN);
+    EXPECT_TRUE(user.Done());
+}
+
+TEST_F(ResultPage, AFirstProfileOfTheBucklingKindGivesTheHintAtOnce) {
+    const int serie = FixtureSeries();
+    ASSERT_GT(serie, 0);
+    input.serie = serie;
+    input.record = PostRecord(0, 250);
+    ScriptedUser user;
+    Forward(user);
+    user.Check([](DialogView& v) {
+            EXPECT_EQ(v.Count(kCombo), 1);
+            EXPECT_EQ(v.Text(IDC_ERG_HINTS), kBucklingHint);
+        })
+        .Click(IDC_BEENDEN);
+    EXPECT_EQ(result.DoModal(), IDC_BEENDEN);
+    EXPECT_TRUE(user.Done());
+}
+
+} // namespace
