@@ -308,3 +308,40 @@ TEST_F(ResultPrint, DruckenOfTheFireProtectionPostAsksForTheSecondResultPage) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ResultPrint, SlopedRoofPrintsDriftTextsAndTheDesignStressLimit) {
+    UsePosition(new CSchraegdachPosition(L"D1"));
+    input.design = true;
+    result.SetRoofLoadTexts(0.5, 1.25, 300.0);
+    Run();
+    const Calls calls = RecordPrintedPage(&view, kDpi);
+    EXPECT_EQ(ValueOf(calls, L"M (fzus)")->string, L":  300.00 kN*cm");
+    EXPECT_EQ(ValueOf(calls, L"qk / qi")->string, L":  1.25 kN/m² / 0.50 kN/m²");
+    const CString stress = ValueOf(calls, L"Spannung")->string;
+    EXPECT_EQ(stress.Right(21), L" kN/cm² < 13.6 kN/cm²") << WideToUtf8(stress.str());
+}
+
+TEST_F(ResultPrint, LiveLoadCaseShowsItsLineLoadAndNoWindValues) {
+    UsePosition(new CPfostenLFWindsoganprallPosition(L"P1"));
+    input.loadCase = 3;
+    input.liveLoad.m_Kind.m_nKind = 1;
+    ScriptedUser user;
+    user.In(kInputPage)
+        .Click(IDC_WEITER)
+        .In(IDD_ERGEBNISSE_12567)
+        .Check([](DialogView& v) {
+            EXPECT_EQ(v.Caption(), L"Lastfall 3 - horz. Nutzlast - 1.0 kN/m");
+            for (int id : {1249, 1252, 1022, 1330})
+                EXPECT_EQ(v.Text(id), L" - ") << id;
+        })
+        .Click(IDC_BEENDEN);
+    ASSERT_EQ(input.DoModal(), IDOK);
+    ASSERT_EQ(result.DoModal(), IDC_BEENDEN);
+    EXPECT_TRUE(user.Done());
+    const Calls calls = RecordPrintedPage(&view, kDpi);
+    EXPECT_NE(Find(calls, L"Ergebnisse Lastfall 3 - horz. Nutzlast - 1.0 kN/m"), nullptr);
+}
+
+} // namespace
