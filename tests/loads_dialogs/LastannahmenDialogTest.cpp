@@ -1,0 +1,2 @@
+// The load-assumption dialog driven by the scripted user.
+#include "LoadDialogTestSupport.h"

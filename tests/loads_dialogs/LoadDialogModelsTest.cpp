@@ -1,0 +1,2 @@
+// The models of the load-assumption pages, without a window.
+#include <gtest/gtest.h>

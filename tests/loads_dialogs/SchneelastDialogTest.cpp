@@ -1,0 +1,2 @@
+// The snow dialog driven by the scripted user.
+#include "LoadDialogTestSupport.h"
