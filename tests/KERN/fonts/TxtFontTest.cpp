@@ -2,6 +2,9 @@
 #include "KERN/GEOM2/TQ_PolyCurve.h"
 #include "KERN/fonts/TQ_VecFont.h"
 
+#include "FontFiles.h"
+#include "tests/support/TestEnv.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,6 +59,19 @@ TEST(TxtFont, CapitalsReachTheFontHeight) {
     }
     TQ_C_Extent g = TQ_C_VecFont::GetShapeExtent(*font.FindShape('g'), false);
     EXPECT_NEAR(g.min.y, -2, 1e-9);
+}
+
+TEST(TxtFont, CutAtEveryOffsetItIsRefused) {
+    ScopedTestHome home;
+    const fonttest::Bytes whole = fonttest::ReadFile(kTxt);
+    ASSERT_GT(whole.size(), 1000u);
+    const std::string cut = home.root + "/txt.shx";
+    for (std::size_t n = 0; n < whole.size(); ++n) {
+        fonttest::WriteFile(cut, whole.substr(0, n));
+        TQ_C_VecFont font;
+        ASSERT_FALSE(font.Load(cut.c_str(), "", 0, 0, 0, 0, 0)) << n;
+        EXPECT_EQ(font.GetShapeCount(), 0u);
+    }
 }
 
 } // namespace
