@@ -81,6 +81,13 @@ TQ_C_String NameFromBytes(const std::vector<char>& bytes) {
     return TQ_C_String(s.c_str());
 }
 
+// A measured size as a metric: truncated, and kept inside what the metric can hold.
+short ToMetric(double size) {
+    if (!(size >= 0.0))
+        return 0; // no number at all, from a shape that overflowed its scale
+    return size >= 32767.0 ? 32767 : static_cast<short>(size);
+}
+
 // Step of a vector byte's direction for length 1.
 const double kDirection[16][2] = {{1, 0},  {1, 0.5},  {1, 1},  {0.5, 1},   {0, 1},   {-0.5, 1},
                                   {-1, 1}, {-1, 0.5}, {-1, 0}, {-1, -0.5}, {-1, -1}, {-0.5, -1},
@@ -129,11 +136,11 @@ bool TQ_C_VecFont::Load(const TQ_C_String& path, const TQ_C_String&, unsigned ch
 void TQ_C_VecFont::MeasureMetrics() {
     if (const TQ_C_ShapeBytes* lf = FindShape(kLineFeedShape)) {
         TQ_C_Extent e = GetShapeExtent(*lf, m_nKind == KIND_UNIFONT);
-        m_nLineSpacing = static_cast<short>(std::fabs(e.max.y - e.min.y));
+        m_nLineSpacing = ToMetric(std::fabs(e.max.y - e.min.y));
     }
     if (const TQ_C_ShapeBytes* sp = FindShape(kSpaceShape)) {
         TQ_C_Extent e = GetShapeExtent(*sp, m_nKind == KIND_UNIFONT);
-        m_nBlankWidth = static_cast<short>(std::fabs(e.max.x - e.min.x));
+        m_nBlankWidth = ToMetric(std::fabs(e.max.x - e.min.x));
     }
 }
 

@@ -231,6 +231,18 @@ TEST_F(VecFontFiles, FilesCutAtEveryOffsetAreRefused) {
     }
 }
 
+TEST_F(VecFontFiles, MetricsOfRunawayShapesStayInRange) {
+    Bytes huge = Raw({4, 255, 4, 255, 4, 255, 4, 255, 0xFC, 0});
+    Bytes endless;
+    for (int i = 0; i < 300; ++i)
+        endless += Raw({4, 255});
+    endless += Raw({0xF0, 0x20, 0});
+    TQ_C_VecFont font;
+    ASSERT_TRUE(LoadBytes(font, ShapeFile({{10, "lf", huge}, {32, "spc", endless}})));
+    EXPECT_EQ(font.GetLineSpacing(), 32767);
+    EXPECT_GE(font.GetBlankWidth(), 0);
+}
+
 TEST_F(VecFontFiles, MissingFileIsRefused) {
     TQ_C_VecFont font;
     EXPECT_FALSE(font.Load(Path("none.shx").c_str(), "", 0, 0, 0, 0, 0));
