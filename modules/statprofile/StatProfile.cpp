@@ -9,6 +9,7 @@
 #include "project/StatischeWertePosition.h"
 
 #include <algorithm>
+#include <cwchar>
 
 namespace {
 constexpr UINT IDD_STAT_PROFILE = 137;
@@ -215,11 +216,18 @@ void CStatProfile::OnKillFocusEx() {
 void CStatProfile::OnKillFocusAnzahl() {
     if (!IsWindowVisible())
         return;
-    if (!UpdateData(TRUE))
+    // Read quietly: a number out of range is refused by the next step or "Weiter", not by a
+    // message from here that would take the focus back and forth.
+    CString text;
+    GetDlgItemText(IDC_ANZAHL, text);
+    text.Trim();
+    wchar_t* end = nullptr;
+    const long n = std::wcstol(text.GetString(), &end, 10);
+    if (text.IsEmpty() || !end || *end != L'\0' || n < 1 || n > kMaxFlaechen)
         return;
-    if (m_nAnzahl == m_nAnzahlBefore)
+    if (n == m_nAnzahlBefore)
         return;
-    m_nAnzahlBefore = m_nAnzahl;
+    m_nAnzahl = m_nAnzahlBefore = n;
     m_nIndex = 0;
     m_nCount = 0;
     m_arrB.clear();

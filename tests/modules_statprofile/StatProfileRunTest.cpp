@@ -7,12 +7,16 @@
 #include "platform/Locale.h"
 #include "platform/frame/PrintRecorder.h"
 #include "platform/ui/testing/ScriptedUser.h"
+#include "modules/statprofile/Ergebnisse_4.h"
+#include "modules/statprofile/StatProfile.h"
+#include "project/StatischeWertePosition.h"
 #include "tests/support/StartedProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 
 using kvtest::DialogView;
 using kvtest::ScriptedUser;
@@ -152,5 +156,138 @@ TEST(StatProfileRun, ATeeFromTheMenuIsComputedPrintedSavedAndReopened) {
         .Check([](DialogView& v) { EXPECT_EQ(v.Text(1027), L" 235.42 cm^4"); })
         .PressEscape();
     EXPECT_TRUE(p.Command(32791));
+    EXPECT_TRUE(user.Done());
+}
+
+namespace {
+
+// The two pages on a fresh position, without the program around them.
+struct Pages {
+    Pages() {
+        position = new CStatischeWertePosition(L"S");
+        GetCurrentAuftrag().SetCurrentPosition(position, false);
+        result = std::make_unique<CErgebnisse_4>();
+        input = std::make_unique<CStatProfile>(result.get());
+    }
+    ~Pages() { GetCurrentAuftrag().Close(false); }
+    CStatischeWertePosition* position;
+    std::unique_ptr<CErgebnisse_4> result;
+    std::unique_ptr<CStatProfile> input;
+};
+
+std::wstring Num(int i) {
+    return std::to_wstring(i);
+}
+
+} // namespace
+
+TEST(StatProfilePage, TwentyAreasForwardAndBackAndNoFurther) {
+    ScopedTestHome home;
+    SetDecimalSeparator(L'.');
+    Pages pages;
+    ScriptedUser user;
+    user.In(kInput).Type(kAnzahl, L"20").Focus(kH);
+    // Area i: H = i, B = 10, centre at y = 10 i.
+    for (int i = 1; i <= 20; ++i) {
+        const std::wstring h = Num(i), ey = Num(10 * i);
+        user.Check([i](DialogView& v) {
+                EXPECT_EQ(v.Text(kTitel), L"Fläche " + Num(i));
+                EXPECT_EQ(v.Text(kH), L"0.00");
+            })
+            .Type(kH, h.c_str())
+            .Type(kB, L"10")
+            .Type(kEy, ey.c_str())
+            .Type(kEx, L"0")
+            .Spin(kSpin, true);
+    }
+    // Forward on the twentieth area stores it and stays there, the typed text untouched.
+    user.Check([](DialogView& v) {
+        EXPECT_EQ(v.Text(kTitel), L"Fläche 20");
+        EXPECT_EQ(v.Text(kH), L"20");
+    });
+    for (int i = 19; i >= 1; --i) {
+        user.Spin(kSpin, false).Check([i](DialogView& v) {
+            EXPECT_EQ(v.Text(kTitel), L"Fläche " + Num(i));
+            EXPECT_EQ(v.Text(kH), Num(i) + L".00");
+            EXPECT_EQ(v.Text(kEy), Num(10 * i) + L".00");
+        });
+    }
+    // Back on the first area: nothing further back.
+    user.Spin(kSpin, false)
+        .Check([](DialogView& v) { EXPECT_EQ(v.Text(kTitel), L"Fläche 1"); })
+        .Click(IDC_WEITER);
+    EXPECT_EQ(pages.input->DoModal(), kPageNext);
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(pages.input->GetCount(), 20);
+    ASSERT_EQ(pages.position->m_arrH.size(), 20u);
+    EXPECT_EQ(pages.position->m_nAnzahlFlaechen, 20);
+    EXPECT_DOUBLE_EQ(pages.position->m_arrH[19], 20.0);
+    EXPECT_DOUBLE_EQ(pages.position->m_arrEy[4], 50.0);
+    // A = 10 (1 + ... + 20) mm² = 21 cm².
+    EXPECT_EQ(pages.result->GetTexts().A, L" 21.00 cm²");
+}
+
+TEST(StatProfilePage, TabFromExToWeiterStoresTheAreaAndReturnsToH) {
+    ScopedTestHome home;
+    SetDecimalSeparator(L'.');
+    Pages pages;
+    ScriptedUser user;
+    user.In(kInput).Type(kAnzahl, L"3").Focus(kH);
+    Area(user, L"100", L"50", L"0", L"0")
+        .PressTab()
+        .Check([](DialogView& v) {
+            EXPECT_EQ(v.Text(kTitel), L"Fläche 2");
+            EXPECT_EQ(v.FocusId(), kH);
+            EXPECT_EQ(v.Text(kH), L"0.00");
+        })
+        .Click(IDC_WEITER);
+    EXPECT_EQ(pages.input->DoModal(), kPageNext);
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(pages.input->GetCount(), 1);
+    EXPECT_EQ(pages.result->GetTexts().Ix, L" 416.67 cm^4");
+}
+
+TEST(StatProfilePage, ANewNumberOfAreasDiscardsTheStoredOnesAndEmptyInputClearsTheResults) {
+    ScopedTestHome home;
+    SetDecimalSeparator(L'.');
+    Pages pages;
+    ScriptedUser user;
+    user.In(kInput).Type(kAnzahl, L"2").Focus(kH);
+    Area(user, L"100", L"50", L"0", L"0").Spin(kSpin, true);
+    Area(user, L"100", L"50", L"0", L"100").Click(IDC_WEITER).Do([&] {
+        EXPECT_EQ(pages.result->GetTexts().A, L" 100.00 cm²");
+    });
+    EXPECT_EQ(pages.input->DoModal(), kPageNext);
+    EXPECT_TRUE(user.Done());
+
+    ScriptedUser again;
+    again.In(kInput)
+        .Check([](DialogView& v) { EXPECT_EQ(v.Text(kAnzahl), L"2"); })
+        .Type(kAnzahl, L"3")
+        .Focus(kH)
+        .Check(
+            [](DialogView& v) { ExpectArea(v, L"Fläche 1", L"0.00", L"0.00", L"0.00", L"0.00"); })
+        .Click(IDC_WEITER);
+    EXPECT_EQ(pages.input->DoModal(), kPageNext);
+    EXPECT_TRUE(again.Done());
+    EXPECT_EQ(pages.position->m_nAnzahlFlaechen, 0);
+    EXPECT_TRUE(pages.position->m_arrH.empty());
+    // No area left: the earlier results are gone, not shown for another section.
+    EXPECT_TRUE(pages.result->GetTexts().A.IsEmpty());
+    EXPECT_TRUE(pages.result->GetTexts().Wx.IsEmpty());
+}
+
+TEST(StatProfilePage, AnOutOfRangeNumberOfAreasIsRefusedAndThePageStays) {
+    ScopedTestHome home;
+    Pages pages;
+    ScriptedUser user;
+    user.In(kInput)
+        .Type(kAnzahl, L"21")
+        .Click(IDC_WEITER)
+        .Answer(L"Geben Sie eine ganze Zahl zwischen 1 und 20 ein.")
+        .In(kInput)
+        .Check([](DialogView& v) { EXPECT_EQ(v.FocusId(), kAnzahl); })
+        .Click(IDCANCEL);
+    EXPECT_EQ(pages.input->DoModal(), kPageCancel);
     EXPECT_TRUE(user.Done());
 }
