@@ -1,0 +1,5 @@
+#include "steel/MosPicture.h"
+
+CWinBmp* RenderMosPicture(const mos::IItem&, int, int) {
+    return nullptr;
+}
