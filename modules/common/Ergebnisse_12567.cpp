@@ -291,6 +291,7 @@ BOOL CErgebnisse_12567::OnInitDialog() {
         m_strHinweis += L"\n" + Res(IDS_SCHEIBENKANTE);
 
     FillCombo();
+    m_dShownKind = -1.0;
     if (m_ProfilCombo.GetCount() > 0) {
         m_dShownKind = m_ProfilCombo.GetAt(0).profilart;
         if (m_dShownKind == kBucklingProfileKind)
