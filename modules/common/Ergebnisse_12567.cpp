@@ -14,6 +14,8 @@
 #include "project/Auftrag.h"
 #include "project/Position.h"
 
+#include <utility>
+
 namespace {
 
 constexpr unsigned IDS_ALU_NORM = 32828;
@@ -169,7 +171,7 @@ void CErgebnisse_12567::SearchTable(int serie, double requiredW, double required
         e.artikelNr = db->GetString(L"ArtikelNr");
         e.wx = we;
         e.ix = ie;
-        m_ProfilCombo.Add(e);
+        m_ProfilCombo.Add(std::move(e));
     }
 }
 
@@ -240,7 +242,8 @@ void CErgebnisse_12567::FormatResults(const CBerechnungsErgebnis& r, const CLoad
     if (kind.supportForces)
         m_strHw.Format(L" %.2f kN / %.2f kN / %.2f kN", r.supportForceLower, r.supportForceMiddle,
                        r.supportForceUpper);
-    const ProfilEntry first = m_ProfilCombo.SortAndGetFirst();
+    // The search left the list sorted; its first entry is the one shown first.
+    const ProfilEntry first = m_ProfilCombo.GetAt(m_ProfilCombo.IsEmpty() ? -1 : 0);
     FormatChosenValues(m_ProfilCombo.IsEmpty() || (first.wx > 1e-6 && first.ix > 1e-6));
 }
 
