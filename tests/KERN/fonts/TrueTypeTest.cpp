@@ -23,6 +23,14 @@ namespace {
 
 const char kDejaVu[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
+// n euro signs, UTF-16 big-endian: three bytes each as narrow text.
+Bytes Euros(int n) {
+    Bytes b;
+    for (int i = 0; i < n; ++i)
+        Be16(b, 0x20AC);
+    return b;
+}
+
 class TrueTypeNames : public ::testing::Test {
 protected:
     ScopedTestHome home;
@@ -74,6 +82,12 @@ TEST_F(TrueTypeNames, FamilyNameByPlatform) {
         {"Macintosh name beyond the buffer",
          {{1, 0, 1, Bytes(4096, 'a')}},
          "!fonterror : short buf lenth"},
+        {"Windows name beyond the buffer",
+         {{3, 1, 1, Utf16Be(std::string(2048, 'a'))}},
+         "!fonterror : short buf lenth"},
+        {"Windows name whose narrow text overflows the buffer",
+         {{3, 1, 1, Euros(1400)}},
+         "!fonterror"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Family(NameTableFont(c.records)), c.expected) << c.what;
