@@ -1,0 +1,5 @@
+#include "loads/InfoPictures.h"
+
+void RunDialogInfo() {}
+void RunDialogInfo2() {}
+void RunDialogInfoLager() {}
