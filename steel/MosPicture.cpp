@@ -1,5 +1,5 @@
 #include "steel/MosPicture.h"
 
-CWinBmp* RenderMosPicture(const mos::IItem&, int, int) {
+CWinBmpEx* RenderMosPicture(const mos::IItem&, int, int) {
     return nullptr;
 }

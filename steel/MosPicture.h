@@ -1,10 +1,10 @@
 #pragma once
 // The picture of a steel item's section: filled plates with their outlines on white.
-class CWinBmp;
+class CWinBmpEx;
 
 namespace mos {
 class IItem;
 }
 
 // A new bitmap of width x height pixels, owned by the caller, or null.
-CWinBmp* RenderMosPicture(const mos::IItem& item, int width, int height);
+CWinBmpEx* RenderMosPicture(const mos::IItem& item, int width, int height);
