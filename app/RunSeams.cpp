@@ -5,6 +5,7 @@
 #include "app/StartDialog.h"
 #include "core/Helpers.h"
 #include "database/ProfileManagerDialog.h"
+#include "modules/waermedehnung/ErgebnisseWaermedehnung.h"
 #include "platform/frame/FileDialog.h"
 #include "project/AuftragOeffnenDialog.h"
 #include "wizard/EavDialog.h"
@@ -48,8 +49,9 @@ RunSeams DefaultRunSeams() {
         return RunFileOpenDialog(nullptr, LoadResString(48101).c_str(), ext, name, filter, path);
     };
     s.printPage = [](CEavDialog* page, CDC* dc, CRect& rect) { page->PrintPage(dc, rect); };
-    // The thermal-expansion result page comes with its module.
-    s.isThermalExpansionResult = [](CEavDialog*) { return false; };
+    s.isThermalExpansionResult = [](CEavDialog* page) {
+        return dynamic_cast<CErgebnisseWaermedehnung*>(page) != nullptr;
+    };
     return s;
 }
 
