@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <unistd.h>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,16 @@ TEST_F(Start, MainWindowShowsTheEditionsMenuToolbarAndStatusBar) {
     EXPECT_GT(app.m_KaveroDataFile.GetSize(), 0);
 
     PumpWaitingMessages();
+    // Centred at its final size inside the screen's area for windows (the tests' screen is
+    // 1366 x 768; a pixel of frame either way).
+    const RECT area = kvtest::ScreenWorkArea(), r = kvtest::WindowFrame(frame);
+    EXPECT_GE(r.left, area.left);
+    EXPECT_GE(r.top, area.top);
+    EXPECT_LE(r.right, area.right);
+    EXPECT_LE(r.bottom, area.bottom);
+    EXPECT_LE(std::abs((r.left - area.left) - (area.right - r.right)), 2);
+    EXPECT_LE(std::abs((r.top - area.top) - (area.bottom - r.bottom)), 2);
+    EXPECT_EQ(r.right - r.left, 1000);
     EXPECT_TRUE(kvtest::SaveScreenshot(
         frame, ScreenshotPath(home.root, kBrevan ? "main_brevan.png" : "main_orvela.png")));
     app.ExitInstance();
