@@ -345,10 +345,23 @@ TEST_F(Start, HelpOpensTheDocumentOfTheLanguageOrSaysItCannot) {
     EXPECT_EQ(opened[0].Find(L"file://"), 0);
     EXPECT_TRUE(messages.empty());
 
+    // The message names the document, which the user can then open himself.
+    const std::wstring document = std::wstring(Folders().program.begin(), Folders().program.end()) +
+                                  L"/infos/KaveroHelpDE.pdf";
+    SetShellOpenHandler([&](const CString& url) {
+        opened.push_back(url);
+        return false; // no viewer for PDF documents
+    });
+    Frame(app)->OnCmdMsg(ID_HELP, 0);
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(messages, (std::vector<std::wstring>{L"Konnte die Hilfe nicht öffnen!\nDokument: " +
+                                                   document}));
+    messages.clear();
     ScopedTestHome::Run("rm -f '" + Folders().program + "/infos/KaveroHelpDE.pdf'");
     Frame(app)->OnCmdMsg(ID_HELP, 0);
-    EXPECT_EQ(opened.size(), 1u);
-    EXPECT_EQ(messages, (std::vector<std::wstring>{L"Konnte die Hilfe nicht öffnen!"}));
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(messages, (std::vector<std::wstring>{L"Konnte die Hilfe nicht öffnen!\nDokument: " +
+                                                   document}));
     ScopedTestHome::Run("cp '" KV_PROGRAM_DIR "/infos/KaveroHelpDE.pdf' '" + Folders().program +
                         "/infos/'");
     app.ExitInstance();
@@ -362,7 +375,8 @@ TEST_F(Start, MissingFrenchHelpIsReportedInFrench) {
     CKaveroApp app;
     ASSERT_TRUE(app.InitInstance());
     Frame(app)->OnCmdMsg(ID_HELP, 0);
-    EXPECT_EQ(messages, (std::vector<std::wstring>{L"Impossible d'ouvrir l'aide !"}));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].find(L"Impossible d'ouvrir l'aide !\nDocument : /"), 0u);
     ScopedTestHome::Run("mv '" + Folders().root + "/KaveroHelpFR.pdf' '" + Folders().program +
                         "/infos/'");
     app.ExitInstance();
