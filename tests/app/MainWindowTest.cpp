@@ -935,6 +935,9 @@ TEST_F(PrintFrame, PrintResultGoesThroughThePrinterDialogToAPdf) {
     view->PrintResult(FALSE);
     const std::string bytes = ScopedTestHome::ReadFile(pdf);
     EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
+    // Wine's bold Tahoma would print letter-spaced ("Gm bH"): the bold lines use a sound face.
+    EXPECT_EQ(bytes.find("WineTahomaBold"), std::string::npos);
+    EXPECT_NE(bytes.find("DejaVuSans-Bold"), std::string::npos);
     ScopedTestHome::Run("rm -f '" + pdf + "'");
     view->PrintResult(TRUE);
     EXPECT_EQ(view->m_bPrintSecondResult, 1);
