@@ -253,7 +253,8 @@ TEST_F(ResultPage, PaneEdgeHintAboveOnePointTwoCentimetresNotOnRoofs) {
 namespace {
 
 // A series of the name table that the delivered catalogue leaves empty, filled with a few
-// rows of our own: two of equal Ix and two of the profile kind that asks for a buckling check.
+// rows of our own: two of equal Ix, two of the profile kind that asks for a buckling check and
+// one without section values.
 int FixtureSeries() {
     static int serie = -1;
     if (serie >= 0 && !SeriesRows(serie).empty())
@@ -272,7 +273,8 @@ int FixtureSeries() {
     } rows[] = {{L"K-300", 300, 30, 38},
                 {L"K-200b", 200, 20, 38},
                 {L"K-100", 100, 10, 1},
-                {L"K-200a", 200, 20, 1}};
+                {L"K-200a", 200, 20, 1},
+                {L"K-000", 0, 0, 1}};
     for (const Row& r : rows) {
         db.BlankRecord();
         db.SetString(L"Serie", name);
@@ -294,34 +296,55 @@ const wchar_t* const kBucklingHint = L"Biegeknicknachweis zusätzlich führen !"
 TEST_F(ResultPage, EqualIxListByArticleAndTheBucklingHintFollowsTheProfileKind) {
     const int serie = FixtureSeries();
     ASSERT_GT(serie, 0);
-    ASSERT_EQ(SeriesRows(serie).size(), 4u);
+    ASSERT_EQ(SeriesRows(serie).size(), 5u);
     input.serie = serie;
     input.record = PostRecord(0, 0);
     input.record.text = L"PV";
     ScriptedUser user;
     Forward(user);
-    user.Check([](DialogView& v) {
-            ASSERT_EQ(v.Count(kCombo), 4);
-            EXPECT_EQ(v.Item(kCombo, 0), L"K-100");
-            EXPECT_EQ(v.Item(kCombo, 1), L"K-200a");
-            EXPECT_EQ(v.Item(kCombo, 2), L"K-200b");
-            EXPECT_EQ(v.Item(kCombo, 3), L"K-300");
+    // The first profile has no section values, and it is still a profile.
+    EXPECT_EQ(input.chosenW, 0.0);
+    EXPECT_EQ(input.chosenI, 0.0);
+    const CString name = L" " + CString(CSerieManager::Instance().GetSeriesName(serie));
+    user.Check([&](DialogView& v) {
+            ASSERT_EQ(v.Count(kCombo), 5);
+            EXPECT_EQ(v.Text(1014), name);
+            EXPECT_TRUE(v.Visible(kCombo));
+            EXPECT_EQ(v.Item(kCombo, 0), L"K-000");
+            EXPECT_EQ(v.Item(kCombo, 1), L"K-100");
+            EXPECT_EQ(v.Item(kCombo, 2), L"K-200a");
+            EXPECT_EQ(v.Item(kCombo, 3), L"K-200b");
+            EXPECT_EQ(v.Item(kCombo, 4), L"K-300");
+            // Without section values it has no deflection or stress of its own.
+            EXPECT_EQ(v.Text(1027), L" 0.00 cm^4");
+            EXPECT_EQ(v.Text(1028), L" -");
+            EXPECT_EQ(v.Text(1029), L" - <  1.50 cm");
+            EXPECT_EQ(v.Text(1030), L" - kN/cm² < 8.8 kN/cm²");
             EXPECT_EQ(v.Text(IDC_ERG_HINTS), L"PV");
             // No picture in the records: "kein Bild" in dark red.
             const PictureArea seen = LookAtPicture(v, Shot("result_no_picture.png"));
             EXPECT_EQ(seen.white, 0);
             EXPECT_GT(seen.drawn, 20);
         })
-        .Choose(kCombo, 2)
-        .Check([](DialogView& v) {
-            EXPECT_EQ(v.Text(IDC_ERG_HINTS), CString(L"PV\n") + kBucklingHint);
-        })
         .Choose(kCombo, 3)
         .Check([](DialogView& v) {
             EXPECT_EQ(v.Text(IDC_ERG_HINTS), CString(L"PV\n") + kBucklingHint);
         })
-        .Choose(kCombo, 1)
-        .Check([](DialogView& v) { EXPECT_EQ(v.Text(IDC_ERG_HINTS), L"PV"); })
+        .Choose(kCombo, 4)
+        .Check([](DialogView& v) {
+            EXPECT_EQ(v.Text(IDC_ERG_HINTS), CString(L"PV\n") + kBucklingHint);
+        })
+        .Choose(kCombo, 2)
+        .Check([](DialogView& v) {
+            EXPECT_EQ(v.Text(IDC_ERG_HINTS), L"PV");
+            EXPECT_EQ(v.Text(1030), L" 12.50 kN/cm² < 8.8 kN/cm²");
+        })
+        .Choose(kCombo, 0)
+        .Check([](DialogView& v) {
+            // Not the values of the profile chosen before.
+            EXPECT_EQ(v.Text(1028), L" -");
+            EXPECT_EQ(v.Text(1030), L" - kN/cm² < 8.8 kN/cm²");
+        })
         .Click(IDC_BEENDEN);
     EXPECT_EQ(result.DoModal(), IDC_BEENDEN);
     EXPECT_TRUE(user.Done());
