@@ -126,6 +126,27 @@ TEST(LateralTorsional, HandWorkedU) {
     EXPECT_NEAR(ratio, 0.70240709, 1e-7);
 }
 
+// The T and the TR start from part widths (the T's web at h/2, the TR's flange at
+// (b − t_w)/2) and settle on whole plates within the relaxation's stopping measure; their
+// ratios are those of the gross sections:
+//   T:  I_z = (10³·90 + 50³·10)/12·1e-4 = 11.1667, I_T = (10³·90 + 10³·50)/3·1e-4 = 4.6667,
+//       no warping, r = 1.430175
+//   TR (bar 25, web 6): I_z = (6³·65 + 50³·10)/12·1e-4 + pi·25⁴/64·1e-4 = 12.4511,
+//       I_T = (65·6³ + A_b² + 10³·50)/3·1e-4 = 10.1666 (A_b = pi·25²/4),
+//       I_w = A_b²·50³·10/144/I_z·1e-4·82.5²·1e-6 = 114.3368, r = 1.303013
+TEST(LateralTorsional, TAndTRSettleOnTheGrossSection) {
+    struct {
+        int type;
+        double ratio;
+    } cases[] = {{MOS_T, 1.43017479}, {MOS_TR, 1.30301334}};
+    for (const auto& c : cases) {
+        ItemPtr item(CreateMosItem(c.type));
+        double ratio = 0;
+        ASSERT_TRUE(item->CheckLateralTorsionalBuckling(SingleSpan(), ratio)) << c.type;
+        EXPECT_NEAR(ratio, c.ratio, 1e-3 * c.ratio) << c.type;
+    }
+}
+
 TEST(LateralTorsional, MomentCoefficientZeta) {
     EXPECT_DOUBLE_EQ(MomentCoefficientZeta(0.0), 1.1205594);
     EXPECT_NEAR(MomentCoefficientZeta(-1.0), 2.23950037, 1e-12);
