@@ -114,6 +114,12 @@ TEST(SectionPicture, EveryKindIsDrawnFilledOnWhite) {
     }
 }
 
+TEST(SectionPicture, NoPictureForAnEmptyFrame) {
+    ItemPtr item(CreateMosItem(MOS_DOPPEL_T));
+    EXPECT_EQ(item->RenderPicture(0, 100), nullptr);
+    EXPECT_EQ(item->RenderPicture(100, -5), nullptr);
+}
+
 TEST(SectionPicture, EntitiesOfTheOutline) {
     // A box gives four filled rectangles: 16 lines and 4 hatches; a TR two rectangles and a
     // circle: 8 lines, one arc and 3 hatches, the last with one loop of one arc path.
