@@ -3,6 +3,8 @@
 #include "ResultTestSupport.h"
 
 #include "database/DataManager.h"
+#include "core/MassManager.h"
+#include "core/Werkstoff.h"
 #include "database/SerieManager.h"
 #include "modules/common/Ergebnisse_12567.h"
 #include "platform/Encoding.h"
@@ -403,6 +405,32 @@ TEST_F(ResultPage, EnglishAndFrenchPagesShowTheirTexts) {
         EXPECT_TRUE(user.Done());
         ResetResourceModule();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ResultPage, MillimetreDisplayAndASteelMaterialChangeTheTexts) {
+    CMassManager::Instance().mode = 1;
+    CWerkstoff::GetInstance().SetTyp(1);
+    input.serie = kSerie;
+    input.record = PostRecord(12.5, 0);
+    ScriptedUser user;
+    Forward(user);
+    user.Check([](DialogView& v) {
+            EXPECT_EQ(v.Text(1017), L" 12.50 cm³");
+            EXPECT_EQ(v.Text(1020), L" 20.00 mm");
+            EXPECT_EQ(v.Text(1021), L" 5.00 mm");
+            EXPECT_EQ(v.Text(1029).Right(12), L" <  15.00 mm");
+            EXPECT_EQ(v.Text(1030).Right(19), L" kN/cm² < 14 kN/cm²");
+        })
+        .Click(IDC_BEENDEN);
+    const INT_PTR end = result.DoModal();
+    CMassManager::Instance().mode = 0;
+    CWerkstoff::GetInstance().SetTyp(0);
+    EXPECT_EQ(end, IDC_BEENDEN);
+    EXPECT_TRUE(user.Done());
 }
 
 } // namespace
