@@ -67,6 +67,22 @@ CMaterialList::~CMaterialList() {
         Save();
 }
 
+std::vector<CMaterialEntry> CMaterialList::GetEntries() const {
+    std::vector<CMaterialEntry> copy;
+    copy.reserve(entries.size());
+    for (const auto& e : entries)
+        copy.push_back(*e);
+    return copy;
+}
+
+void CMaterialList::SetEntries(const std::vector<CMaterialEntry>& list) {
+    std::vector<std::unique_ptr<CMaterialEntry>> replaced;
+    replaced.reserve(list.size());
+    for (const CMaterialEntry& e : list)
+        replaced.push_back(std::make_unique<CMaterialEntry>(e));
+    entries = std::move(replaced);
+}
+
 bool CMaterialList::Save() const {
     CString tmp = MakeTempFileBeside(m_path);
     if (tmp.IsEmpty())

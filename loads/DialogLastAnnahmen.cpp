@@ -1,5 +1,6 @@
 #include "loads/DialogLastAnnahmen.h"
 
+#include "loads/InfoPictures.h"
 #include "loads/LastannahmenAuswahl.h"
 #include "loads/LastannahmenBwModell.h"
 #include "loads/LastannahmenNLModell.h"
@@ -145,7 +146,9 @@ void CDialogLastAnnahmen::OnConfirm() {
         EndDialog(IDOK);
 }
 
-void CDialogLastAnnahmen::OnWindInfo() {}
+void CDialogLastAnnahmen::OnWindInfo() {
+    RunDialogInfo();
+}
 
 LRESULT CDialogLastAnnahmen::OnKickIdle(WPARAM, LPARAM) {
     UpdateControls(true);

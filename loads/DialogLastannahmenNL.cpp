@@ -2,6 +2,7 @@
 
 #include "loads/LastannahmenNLModell.h"
 #include "loads/LoadPageControls.h"
+#include "loads/ZoneMaps.h"
 
 namespace {
 
@@ -77,4 +78,8 @@ void CDialogLastannahmenNL::OnCancel() {
         parent->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
 }
 
-void CDialogLastannahmenNL::OnMap() {}
+void CDialogLastannahmenNL::OnMap() {
+    DWORD area = 0;
+    if (RunKarteWindNL(area))
+        m_pModel->SetArea(area);
+}

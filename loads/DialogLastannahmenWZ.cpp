@@ -1,7 +1,10 @@
 #include "loads/DialogLastannahmenWZ.h"
 
+#include "loads/InfoPictures.h"
 #include "loads/LastannahmenWZModell.h"
 #include "loads/LoadPageControls.h"
+#include "loads/Plz.h"
+#include "loads/ZoneMaps.h"
 
 namespace {
 
@@ -110,8 +113,18 @@ void CDialogLastannahmenWZ::OnCancel() {
         parent->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
 }
 
-void CDialogLastannahmenWZ::OnMap() {}
+void CDialogLastannahmenWZ::OnMap() {
+    DWORD zone = 0;
+    if (RunKarteWindDE(zone))
+        m_pModel->SetWindZone(zone);
+}
 
-void CDialogLastannahmenWZ::OnPostalCode() {}
+void CDialogLastannahmenWZ::OnPostalCode() {
+    CPlzRecord record;
+    if (RunPlz(record))
+        m_pModel->SetWindZone(record.m_nWindZone);
+}
 
-void CDialogLastannahmenWZ::OnDefinitions() {}
+void CDialogLastannahmenWZ::OnDefinitions() {
+    RunDialogInfo2();
+}

@@ -1,7 +1,9 @@
 #include "loads/DialogSchneelast.h"
 
 #include "loads/LoadPageControls.h"
+#include "loads/Plz.h"
 #include "loads/SchneelastModell.h"
+#include "loads/ZoneMaps.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -94,6 +96,22 @@ LRESULT CDialogSchneelast::OnKickIdle(WPARAM, LPARAM) {
     return 0;
 }
 
-void CDialogSchneelast::OnMap() {}
+void CDialogSchneelast::OnMap() {
+    DWORD zone = 0;
+    BYTE lowland = 0;
+    if (!RunSchneeKarte(zone, lowland))
+        return;
+    m_pModel->SetZone(int32_t(zone));
+    m_pModel->SetLowland(lowland != 0);
+    UpdateControls(false);
+}
 
-void CDialogSchneelast::OnPostalCode() {}
+void CDialogSchneelast::OnPostalCode() {
+    // Only the snow zone and the lowland flag of the place are taken.
+    CPlzRecord record;
+    if (!RunPlz(record))
+        return;
+    m_pModel->SetZone(int32_t(record.m_nSchneeZone));
+    m_pModel->SetLowland(record.m_bTiefebene != 0);
+    UpdateControls(false);
+}

@@ -772,6 +772,9 @@ TEST_F(PrintFrame, PagesPrintInOrderAndTheThermalSheetHasNoMaterial) {
     auto* input = reinterpret_cast<CEavDialog*>(0x10);
     auto* result = reinterpret_cast<CEavDialog*>(0x20);
     auto* second = reinterpret_cast<CEavDialog*>(0x30);
+    // The stand-in pages are no real pages: the program's own test of the page would read them.
+    seams.isThermalExpansionResult = [](CEavDialog*) { return false; };
+    SetRunSeams(seams);
     view->m_pInputPage = input;
     view->m_pResultPage = result;
     view->m_pSecondResultPage = second;

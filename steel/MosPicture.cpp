@@ -1,0 +1,5 @@
+#include "steel/MosPicture.h"
+
+CWinBmpEx* RenderMosPicture(const mos::IItem&, int, int) {
+    return nullptr;
+}
