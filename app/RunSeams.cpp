@@ -4,6 +4,7 @@
 #include "app/KaveroApp.h"
 #include "app/StartDialog.h"
 #include "database/ProfileManagerDialog.h"
+#include "modules/waermedehnung/ErgebnisseWaermedehnung.h"
 #include "project/AuftragOeffnenDialog.h"
 #include "wizard/EavDialog.h"
 #include "wizard/GUIManager.h"
@@ -42,8 +43,9 @@ RunSeams DefaultRunSeams() {
     };
     s.splash = [] { ShowStartDialog(); };
     s.printPage = [](CEavDialog* page, CDC* dc, CRect& rect) { page->PrintPage(dc, rect); };
-    // The thermal-expansion result page comes with its module.
-    s.isThermalExpansionResult = [](CEavDialog*) { return false; };
+    s.isThermalExpansionResult = [](CEavDialog* page) {
+        return dynamic_cast<CErgebnisseWaermedehnung*>(page) != nullptr;
+    };
     return s;
 }
 

@@ -35,14 +35,16 @@ CMaterialList::CMaterialList(const CString& userPath, const CString& programPath
         pm::CPathManager::GetInstance().CreateDirectories(dir);
         CopyFileNoOverwrite(programPath, userPath);
     }
+    if (!PathExists(userPath))
+        return; // nothing to lose: an empty list
     CFile f;
-    if (!f.Open(userPath, CFile::modeRead))
-        return;
     std::vector<std::unique_ptr<CMaterialEntry>> read;
     try {
+        if (!f.Open(userPath, CFile::modeRead))
+            throw CFileException(CFileException::accessDenied, 0, userPath);
         uint8_t head[4];
         if (f.Read(head, 4) != 4)
-            return;
+            throw CFileException(CFileException::endOfFile, 0, userPath);
         uint32_t count = head[0] | (head[1] << 8) | (head[2] << 16) | (uint32_t(head[3]) << 24);
         // Each entry takes at least 12 bytes.
         if (count > (f.GetLength() - 4) / 12)
@@ -63,6 +65,22 @@ CMaterialList::CMaterialList(const CString& userPath, const CString& programPath
 CMaterialList::~CMaterialList() {
     if (!m_loadFailed)
         Save();
+}
+
+std::vector<CMaterialEntry> CMaterialList::GetEntries() const {
+    std::vector<CMaterialEntry> copy;
+    copy.reserve(entries.size());
+    for (const auto& e : entries)
+        copy.push_back(*e);
+    return copy;
+}
+
+void CMaterialList::SetEntries(const std::vector<CMaterialEntry>& list) {
+    std::vector<std::unique_ptr<CMaterialEntry>> replaced;
+    replaced.reserve(list.size());
+    for (const CMaterialEntry& e : list)
+        replaced.push_back(std::make_unique<CMaterialEntry>(e));
+    entries = std::move(replaced);
 }
 
 bool CMaterialList::Save() const {

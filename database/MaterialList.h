@@ -33,6 +33,10 @@ public:
     bool Save() const;
     // True when the user's file was damaged: it is then never overwritten.
     bool LoadFailed() const { return m_loadFailed; }
+    // A copy of every entry, in list order.
+    std::vector<CMaterialEntry> GetEntries() const;
+    // Replaces every entry by the given ones, in their order.
+    void SetEntries(const std::vector<CMaterialEntry>& entries);
 
     std::vector<std::unique_ptr<CMaterialEntry>> entries;
 

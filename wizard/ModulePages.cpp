@@ -1,5 +1,9 @@
 #include "wizard/ModulePages.h"
 
+#include "modules/statprofile/Ergebnisse_4.h"
+#include "modules/statprofile/StatProfile.h"
+#include "modules/waermedehnung/ErgebnisseWaermedehnung.h"
+#include "modules/waermedehnung/Waermedehnung.h"
 #include "project/Position.h"
 
 // Each module fills in its builder here once its pages exist: the result pages first, without a
@@ -58,12 +62,16 @@ ModulePages MakeLamellePages() {
 
 // CWaermedehnung 170 (result page); CErgebnisseWaermedehnung 172.
 ModulePages MakeWaermedehnungPages() {
-    return {};
+    CEavDialog* result = new CErgebnisseWaermedehnung(nullptr);
+    CEavDialog* input = new CWaermedehnung(dynamic_cast<CErgebnisseWaermedehnung*>(result));
+    return {input, result, nullptr};
 }
 
 // CStatProfile 137 (result page); CErgebnisse_4 138.
 ModulePages MakeStatischeWertePages() {
-    return {};
+    CEavDialog* result = new CErgebnisse_4(nullptr);
+    CEavDialog* input = new CStatProfile(dynamic_cast<CErgebnisse_4*>(result));
+    return {input, result, nullptr};
 }
 
 } // namespace
