@@ -1,5 +1,9 @@
 #include "loads/ZoneMaps.h"
 
+#include "loads/DialogSchneeKarte.h"
+#include "loads/Karte.h"
+#include "loads/KarteEislasten.h"
+#include "platform/MessageBox.h"
 #include "platform/ui/DIBSection.h"
 
 bool ReadMaskWord(const CDIBSection& mask, int column, int row, DWORD& word) {
@@ -15,15 +19,39 @@ bool ReadMaskWord(const CDIBSection& mask, int column, int row, DWORD& word) {
     return true;
 }
 
-bool RunKarteWindDE(DWORD&) {
-    return false;
+namespace {
+
+bool RunKarte(int mode, DWORD& zone) {
+    CKarte dlg(mode);
+    if (dlg.DoModal() != IDOK)
+        return false;
+    zone = dlg.GetZone();
+    return true;
 }
-bool RunKarteWindNL(DWORD&) {
-    return false;
+
+} // namespace
+
+bool RunKarteWindDE(DWORD& zone) {
+    return RunKarte(0, zone);
 }
-bool RunSchneeKarte(DWORD&, BYTE&) {
-    return false;
+
+bool RunKarteWindNL(DWORD& area) {
+    return RunKarte(2, area);
 }
-bool RunKarteEislasten(DWORD&) {
-    return false;
+
+bool RunSchneeKarte(DWORD& zone, BYTE& lowland) {
+    CDialogSchneeKarte dlg;
+    if (dlg.DoModal() != IDOK)
+        return false;
+    zone = dlg.GetZone();
+    lowland = dlg.GetTiefebene();
+    return true;
+}
+
+bool RunKarteEislasten(DWORD& zone) {
+    CKarteEislasten dlg;
+    if (dlg.DoModal() != IDOK)
+        return false;
+    zone = dlg.GetZone();
+    return true;
 }

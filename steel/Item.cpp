@@ -224,7 +224,7 @@ double CItem::GetCentroidY() const {
     return ComputeSectionElements(BuildContour()).centroidY;
 }
 
-CWinBmp* CItem::RenderPicture(int width, int height) const {
+CWinBmpEx* CItem::RenderPicture(int width, int height) const {
     return RenderMosPicture(*this, width, height);
 }
 

@@ -10,7 +10,7 @@
 
 class CFile;
 class CProfilInput;
-class CWinBmp;
+class CWinBmpEx;
 
 namespace mos {
 
@@ -63,7 +63,7 @@ public:
     virtual double GetCentroidX() const = 0;
     virtual double GetCentroidY() const = 0;
     // A new picture of the section, owned by the caller, or null.
-    virtual CWinBmp* RenderPicture(int width, int height) const = 0;
+    virtual CWinBmpEx* RenderPicture(int width, int height) const = 0;
     virtual ContourList BuildContour() const = 0;
     virtual IItem* Clone() const = 0;
     // Deletes the item; the only way an item from the factory or Clone ends.
@@ -121,7 +121,7 @@ public:
     double GetMass(double lengthMm) const override;
     double GetCentroidX() const override;
     double GetCentroidY() const override;
-    CWinBmp* RenderPicture(int width, int height) const override;
+    CWinBmpEx* RenderPicture(int width, int height) const override;
     void Destroy() override;
     int GetFlangeIndex() const override { return m_flangeIndex; }
     int GetWebIndex() const override { return m_webIndex; }

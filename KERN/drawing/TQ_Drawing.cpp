@@ -11,6 +11,7 @@
 #include "KERN/drawing/TQ_TabUcs.h"
 #include "KERN/drawing/TQ_TabView.h"
 #include "KERN/drawing/TQ_TabVport.h"
+#include "KERN/fonts/TQ_IFont.h"
 #include "KERN/render/TQ_RenderView.h"
 
 #include <cstring>
@@ -116,14 +117,13 @@ bool TQ_C_Drawing::InitDefaults(bool createDefaults, bool strictNames,
     TQ_C_TabTextStyle style;
     style.Init("STANDARD", NextHandle(), TQ_C_Handle(), none, 0, -1);
     style.SetStyle("txt", "", TQ_C_Handle(), 0.0, 1.0, 0.0, 0.2, 0, nullptr, nullptr);
-    TQ_C_IFont* font =
-        TQ_DrawingCreateFont("txt.shx", style.IsItalic() ? 1 : 0, style.IsBold() ? 1 : 0, 0,
-                             static_cast<unsigned char>(style.CharsetValue()),
-                             static_cast<unsigned char>(style.FontValue()), "", TQ_ProgramFolder(),
-                             m_fontCallback, m_fontContext, 0);
+    TQ_C_IFont* font = TQ_CreateFont("txt.shx", style.IsItalic() ? 1 : 0, style.IsBold() ? 1 : 0, 0,
+                                     static_cast<unsigned char>(style.CharsetValue()),
+                                     static_cast<unsigned char>(style.FontValue()), "",
+                                     TQ_ProgramFolder(), m_fontCallback, m_fontContext, 0);
     if (font) {
         style.SetFont(AddFont(*font));
-        TQ_DrawingDeleteFont(font);
+        delete font;
     }
     auto* storedStyle = static_cast<TQ_C_TabTextStyle*>(AddTableRecord(style, false, false));
     if (!storedStyle)
@@ -154,7 +154,7 @@ void TQ_C_Drawing::Clear() {
     DeleteAll(m_blockDefs);
     DeleteAll(m_entities);
     for (TQ_C_IFont* f : m_fonts)
-        TQ_DrawingDeleteFont(f);
+        delete f;
     m_fonts.clear();
     DeleteAll(m_groups);
     m_currentLayer = nullptr;
@@ -362,13 +362,18 @@ TQ_C_Entity* TQ_C_Drawing::InsertEntity(std::vector<TQ_C_Entity*>& list, std::si
 }
 
 TQ_C_IFont* TQ_C_Drawing::AddFont(const TQ_C_IFont& font) {
-    TQ_C_IFont* clone = TQ_DrawingCloneFont(font);
+    TQ_C_IFont* clone = nullptr;
+    try {
+        clone = font.Clone();
+    } catch (...) {
+        return nullptr;
+    }
     if (!clone)
         return nullptr;
     try {
         m_fonts.push_back(clone);
     } catch (...) {
-        TQ_DrawingDeleteFont(clone);
+        delete clone;
         return nullptr;
     }
     return clone;

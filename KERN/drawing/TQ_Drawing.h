@@ -1,7 +1,7 @@
 #pragma once
 
 #include "KERN/drawing/TQ_DrawingHeader.h"
-#include "KERN/drawing/TQ_FontSeam.h"
+#include "KERN/fonts/TQ_FontFactory.h"
 #include "KERN/drawing/TQ_Handle.h"
 #include "KERN/drawing/TQ_TabLineType.h"
 

@@ -317,7 +317,6 @@ bool TQ_C_VecFont::ReadShapes(VTools::VFStream& s, std::uint32_t dataStart, std:
     case KIND_UNIFONT: {
         std::uint32_t records = 0;
         while (r.Left() > 4) {
-            std::uint32_t start = r.Pos();
             std::uint16_t number = 0, length = 0;
             if (!r.U16(number) || !r.U16(length) || length < 1 || length > r.Left())
                 return false;
@@ -331,8 +330,6 @@ bool TQ_C_VecFont::ReadShapes(VTools::VFStream& s, std::uint32_t dataStart, std:
                 return false;
             AddShape(number, buffer.data() + nameEnd + 1, length - nameEnd - 1);
             ++records;
-            if (r.Pos() != start + 4u + length)
-                return false;
         }
         // A few stray bytes, or fewer records than the header counts (the font information
         // is one of them), mean the file was cut.

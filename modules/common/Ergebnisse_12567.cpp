@@ -14,6 +14,8 @@
 #include "project/Auftrag.h"
 #include "project/Position.h"
 
+#include <utility>
+
 namespace {
 
 constexpr unsigned IDS_ALU_NORM = 32828;
@@ -169,7 +171,7 @@ void CErgebnisse_12567::SearchTable(int serie, double requiredW, double required
         e.artikelNr = db->GetString(L"ArtikelNr");
         e.wx = we;
         e.ix = ie;
-        m_ProfilCombo.Add(e);
+        m_ProfilCombo.Add(std::move(e));
     }
 }
 
@@ -240,9 +242,26 @@ void CErgebnisse_12567::FormatResults(const CBerechnungsErgebnis& r, const CLoad
     if (kind.supportForces)
         m_strHw.Format(L" %.2f kN / %.2f kN / %.2f kN", r.supportForceLower, r.supportForceMiddle,
                        r.supportForceUpper);
+    // The search left the list sorted; its first entry is the one shown first.
+    const ProfilEntry first = m_ProfilCombo.GetAt(m_ProfilCombo.IsEmpty() ? -1 : 0);
+    FormatChosenValues(m_ProfilCombo.IsEmpty() || (first.wx > 1e-6 && first.ix > 1e-6));
+}
+
+void CErgebnisse_12567::FormatChosenValues(bool valid) {
+    const ResultPositionKind kind = KindOfPosition(CurrentPosition());
+    const CString limit = L" < " + LengthText(m_Result.paneDeflectionLimit);
+    const CString stressLimit =
+        StressLimitText(kind.roof && m_bDesign, CWerkstoff::GetInstance().IsStahl());
+    // A profile without section values has no deflection or stress of its own.
+    if (!valid) {
+        m_strProfilFges = L" -";
+        m_strProfilFsch = L" -" + limit;
+        m_strSpannung = L" -" + stressLimit;
+        return;
+    }
     m_strProfilFges = LengthText(m_dDeflection);
-    m_strProfilFsch = LengthText(m_dPaneDeflection) + L" < " + LengthText(r.paneDeflectionLimit);
-    m_strSpannung = Fmt(L" %.2f", m_dStress) + StressLimitText(kind.roof && m_bDesign, steel);
+    m_strProfilFsch = LengthText(m_dPaneDeflection) + limit;
+    m_strSpannung = Fmt(L" %.2f", m_dStress) + stressLimit;
 }
 
 void CErgebnisse_12567::SetRoofLoadTexts(double a, double b, double c) {
@@ -275,6 +294,7 @@ BOOL CErgebnisse_12567::OnInitDialog() {
         m_strHinweis += L"\n" + Res(IDS_SCHEIBENKANTE);
 
     FillCombo();
+    m_dShownKind = -1.0;
     if (m_ProfilCombo.GetCount() > 0) {
         m_dShownKind = m_ProfilCombo.GetAt(0).profilart;
         if (m_dShownKind == kBucklingProfileKind)
@@ -322,20 +342,15 @@ void CErgebnisse_12567::OnSelChangeProfile() {
         m_dShownKind = e.profilart;
     }
     ProfileValues v{m_dDeflection, m_dPaneDeflection, m_dStress};
-    if (RescaleProfileValues(m_Result.requiredI, m_Result.deflectionAtRequiredI,
-                             m_Result.paneDeflectionAtRequiredI, m_Result.spanMoment, e.wx, e.ix,
-                             v)) {
+    const bool scaled = RescaleProfileValues(m_Result.requiredI, m_Result.deflectionAtRequiredI,
+                                             m_Result.paneDeflectionAtRequiredI,
+                                             m_Result.spanMoment, e.wx, e.ix, v);
+    if (scaled) {
         m_dDeflection = v.deflection;
         m_dPaneDeflection = v.paneDeflection;
         m_dStress = v.stress;
     }
-    const ResultPositionKind kind = KindOfPosition(CurrentPosition());
-    m_strProfilFges = LengthText(m_dDeflection);
-    const int limit = m_strProfilFsch.Find(L" < ");
-    m_strProfilFsch =
-        LengthText(m_dPaneDeflection) + (limit >= 0 ? m_strProfilFsch.Mid(limit) : CString());
-    m_strSpannung = Fmt(L" %.2f", m_dStress) +
-                    StressLimitText(kind.roof && m_bDesign, CWerkstoff::GetInstance().IsStahl());
+    FormatChosenValues(scaled);
     FormatProfileTexts(e);
     UpdateData(FALSE);
     InvalidatePicture();

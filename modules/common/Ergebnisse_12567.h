@@ -76,6 +76,8 @@ private:
     void SearchTable(int serie, double requiredW, double requiredI);
     void FormatResults(const CBerechnungsErgebnis& result, const CLoadRecord& loadRecord);
     void FormatProfileTexts(const ProfilEntry& entry);
+    // Deflections and stress of the chosen profile; "-" when it has no section values.
+    void FormatChosenValues(bool valid);
     void FillCombo();
     void OnSelChangeProfile();
     void ShowResultGroups(bool show);

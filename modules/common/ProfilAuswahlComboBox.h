@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 // Ascending by Ix; equal values by article number, so the same input shows the same list.
@@ -29,7 +30,7 @@ struct CompareIY {
 // number.
 template <class Compare> class CProfilAuswahlComboBox : public CComboBox {
 public:
-    void Add(const ProfilEntry& entry) { m_entries.push_back(entry); }
+    void Add(ProfilEntry entry) { m_entries.push_back(std::move(entry)); }
     void RemoveAll() { m_entries.clear(); }
     bool IsEmpty() const { return m_entries.empty(); }
     int GetSize() const { return static_cast<int>(m_entries.size()); }

@@ -116,7 +116,13 @@ void CWaermedehnung::SelectMaterial() {
         m_nMaterial = 0;
     m_cbMaterial.SetCurSel(m_nMaterial);
     m_dAlpha = entries[size_t(m_nMaterial)].coefficient;
-    UpdateData(FALSE);
+    ShowAlpha();
+}
+
+void CWaermedehnung::ShowAlpha() {
+    // Only the coefficient's field: what the user typed elsewhere stays.
+    CDataExchange dx(this, FALSE);
+    DDX_Double7(&dx, IDC_ALPHA, m_dAlpha);
 }
 
 void CWaermedehnung::OnSelChangeMaterial() {
@@ -125,17 +131,19 @@ void CWaermedehnung::OnSelChangeMaterial() {
     if (entries.empty() || sel < 0 || sel >= int(entries.size()))
         return;
     m_dAlpha = entries[size_t(sel)].coefficient;
-    UpdateData(FALSE);
+    ShowAlpha();
 }
 
 void CWaermedehnung::OnDefinieren() {
+    // The material chosen in the box stays chosen when it is still in the edited list.
+    if (m_cbMaterial.GetCurSel() >= 0)
+        m_nMaterial = m_cbMaterial.GetCurSel();
     std::vector<CMaterialEntry> copy = CMaterialList::GetInstance().GetEntries();
     if (!RunMaterialDefinieren(copy))
         return;
     CMaterialList::GetInstance().SetEntries(copy);
     FillMaterials();
     SelectMaterial();
-    UpdateData(FALSE);
 }
 
 CMaterialEntry CWaermedehnung::GetSelectedMaterial() const {

@@ -27,6 +27,7 @@ private:
     void FillMaterials();
     void FillTemperatures();
     void SelectMaterial();
+    void ShowAlpha();
     // A copy of the entry at the material index; the empty entry for none.
     CMaterialEntry GetSelectedMaterial() const;
     // False when a field could not be taken.

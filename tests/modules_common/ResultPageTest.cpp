@@ -3,9 +3,12 @@
 #include "ResultTestSupport.h"
 
 #include "database/DataManager.h"
+#include "core/MassManager.h"
+#include "core/Werkstoff.h"
 #include "database/SerieManager.h"
 #include "modules/common/Ergebnisse_12567.h"
 #include "platform/Encoding.h"
+#include "platform/Resources.h"
 #include "platform/System.h"
 #include "platform/ui/DIBSection.h"
 #include "platform/ui/PngDecoder.h"
@@ -253,7 +256,8 @@ TEST_F(ResultPage, PaneEdgeHintAboveOnePointTwoCentimetresNotOnRoofs) {
 namespace {
 
 // A series of the name table that the delivered catalogue leaves empty, filled with a few
-// rows of our own: two of equal Ix and two of the profile kind that asks for a buckling check.
+// rows of our own: two of equal Ix, two of the profile kind that asks for a buckling check and
+// one without section values.
 int FixtureSeries() {
     static int serie = -1;
     if (serie >= 0 && !SeriesRows(serie).empty())
@@ -272,7 +276,8 @@ int FixtureSeries() {
     } rows[] = {{L"K-300", 300, 30, 38},
                 {L"K-200b", 200, 20, 38},
                 {L"K-100", 100, 10, 1},
-                {L"K-200a", 200, 20, 1}};
+                {L"K-200a", 200, 20, 1},
+                {L"K-000", 0, 0, 1}};
     for (const Row& r : rows) {
         db.BlankRecord();
         db.SetString(L"Serie", name);
@@ -294,34 +299,55 @@ const wchar_t* const kBucklingHint = L"Biegeknicknachweis zusätzlich führen !"
 TEST_F(ResultPage, EqualIxListByArticleAndTheBucklingHintFollowsTheProfileKind) {
     const int serie = FixtureSeries();
     ASSERT_GT(serie, 0);
-    ASSERT_EQ(SeriesRows(serie).size(), 4u);
+    ASSERT_EQ(SeriesRows(serie).size(), 5u);
     input.serie = serie;
     input.record = PostRecord(0, 0);
     input.record.text = L"PV";
     ScriptedUser user;
     Forward(user);
-    user.Check([](DialogView& v) {
-            ASSERT_EQ(v.Count(kCombo), 4);
-            EXPECT_EQ(v.Item(kCombo, 0), L"K-100");
-            EXPECT_EQ(v.Item(kCombo, 1), L"K-200a");
-            EXPECT_EQ(v.Item(kCombo, 2), L"K-200b");
-            EXPECT_EQ(v.Item(kCombo, 3), L"K-300");
+    // The first profile has no section values, and it is still a profile.
+    EXPECT_EQ(input.chosenW, 0.0);
+    EXPECT_EQ(input.chosenI, 0.0);
+    const CString name = L" " + CString(CSerieManager::Instance().GetSeriesName(serie));
+    user.Check([&](DialogView& v) {
+            ASSERT_EQ(v.Count(kCombo), 5);
+            EXPECT_EQ(v.Text(1014), name);
+            EXPECT_TRUE(v.Visible(kCombo));
+            EXPECT_EQ(v.Item(kCombo, 0), L"K-000");
+            EXPECT_EQ(v.Item(kCombo, 1), L"K-100");
+            EXPECT_EQ(v.Item(kCombo, 2), L"K-200a");
+            EXPECT_EQ(v.Item(kCombo, 3), L"K-200b");
+            EXPECT_EQ(v.Item(kCombo, 4), L"K-300");
+            // Without section values it has no deflection or stress of its own.
+            EXPECT_EQ(v.Text(1027), L" 0.00 cm^4");
+            EXPECT_EQ(v.Text(1028), L" -");
+            EXPECT_EQ(v.Text(1029), L" - <  1.50 cm");
+            EXPECT_EQ(v.Text(1030), L" - kN/cm² < 8.8 kN/cm²");
             EXPECT_EQ(v.Text(IDC_ERG_HINTS), L"PV");
             // No picture in the records: "kein Bild" in dark red.
             const PictureArea seen = LookAtPicture(v, Shot("result_no_picture.png"));
             EXPECT_EQ(seen.white, 0);
             EXPECT_GT(seen.drawn, 20);
         })
-        .Choose(kCombo, 2)
-        .Check([](DialogView& v) {
-            EXPECT_EQ(v.Text(IDC_ERG_HINTS), CString(L"PV\n") + kBucklingHint);
-        })
         .Choose(kCombo, 3)
         .Check([](DialogView& v) {
             EXPECT_EQ(v.Text(IDC_ERG_HINTS), CString(L"PV\n") + kBucklingHint);
         })
-        .Choose(kCombo, 1)
-        .Check([](DialogView& v) { EXPECT_EQ(v.Text(IDC_ERG_HINTS), L"PV"); })
+        .Choose(kCombo, 4)
+        .Check([](DialogView& v) {
+            EXPECT_EQ(v.Text(IDC_ERG_HINTS), CString(L"PV\n") + kBucklingHint);
+        })
+        .Choose(kCombo, 2)
+        .Check([](DialogView& v) {
+            EXPECT_EQ(v.Text(IDC_ERG_HINTS), L"PV");
+            EXPECT_EQ(v.Text(1030), L" 12.50 kN/cm² < 8.8 kN/cm²");
+        })
+        .Choose(kCombo, 0)
+        .Check([](DialogView& v) {
+            // Not the values of the profile chosen before.
+            EXPECT_EQ(v.Text(1028), L" -");
+            EXPECT_EQ(v.Text(1030), L" - kN/cm² < 8.8 kN/cm²");
+        })
         .Click(IDC_BEENDEN);
     EXPECT_EQ(result.DoModal(), IDC_BEENDEN);
     EXPECT_TRUE(user.Done());
@@ -340,6 +366,70 @@ TEST_F(ResultPage, AFirstProfileOfTheBucklingKindGivesTheHintAtOnce) {
         })
         .Click(IDC_BEENDEN);
     EXPECT_EQ(result.DoModal(), IDC_BEENDEN);
+    EXPECT_TRUE(user.Done());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ResultPage, EnglishAndFrenchPagesShowTheirTexts) {
+    struct Case {
+        const char *library, *shot;
+        const wchar_t *caption, *label, *finish;
+    } cases[] = {{"/KaveroENU.dll", "result_en.png", L"Load case 1 - wind pressure",
+                  L"Chosen profile", L"Finish"},
+                 {"/KaveroFRA.dll", "result_fr.png", L"Cas de charge 1 - pression du vent",
+                  L"Profilé choisi", L"Terminer"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.library);
+        ASSERT_TRUE(
+            LoadResourceLibrary(CString((std::string(KV_PROGRAM_DIR) + c.library).c_str())));
+        CErgebnisse_12567 page;
+        page.SetProfileRecords(&Catalogue::Records());
+        TestInputPage in(&page);
+        in.record = PostRecord(10, 150);
+        ScriptedUser user;
+        user.In(kInputPage)
+            .Click(IDC_WEITER)
+            .In(IDD_ERGEBNISSE_12567)
+            .Check([&](DialogView& v) {
+                EXPECT_EQ(v.Caption(), c.caption);
+                EXPECT_EQ(v.Text(1354), c.label);
+                EXPECT_EQ(v.Text(IDC_BEENDEN), c.finish);
+            })
+            .Screenshot(Shot(c.shot))
+            .Click(IDC_BEENDEN);
+        ASSERT_EQ(in.DoModal(), IDOK);
+        EXPECT_EQ(page.DoModal(), IDC_BEENDEN);
+        EXPECT_TRUE(user.Done());
+        ResetResourceModule();
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ResultPage, MillimetreDisplayAndASteelMaterialChangeTheTexts) {
+    CMassManager::Instance().mode = 1;
+    CWerkstoff::GetInstance().SetTyp(1);
+    input.serie = kSerie;
+    input.record = PostRecord(12.5, 0);
+    ScriptedUser user;
+    Forward(user);
+    user.Check([](DialogView& v) {
+            EXPECT_EQ(v.Text(1017), L" 12.50 cm³");
+            EXPECT_EQ(v.Text(1020), L" 20.00 mm");
+            EXPECT_EQ(v.Text(1021), L" 5.00 mm");
+            EXPECT_EQ(v.Text(1029).Right(12), L" <  15.00 mm");
+            EXPECT_EQ(v.Text(1030).Right(19), L" kN/cm² < 14 kN/cm²");
+        })
+        .Click(IDC_BEENDEN);
+    const INT_PTR end = result.DoModal();
+    CMassManager::Instance().mode = 0;
+    CWerkstoff::GetInstance().SetTyp(0);
+    EXPECT_EQ(end, IDC_BEENDEN);
     EXPECT_TRUE(user.Done());
 }
 

@@ -68,6 +68,15 @@ std::string AllKindsFile() {
     return FileOf(std::vector<Entry>(std::begin(kAllKinds), std::end(kAllKinds)));
 }
 
+// Loads the file, counts its items and destroys them again.
+size_t LoadedCount(const CString& path) {
+    MontanCatalogue list = LoadMontanCatalogue(path, nullptr);
+    size_t n = list.size();
+    for (mos::IItem* item : list)
+        item->Destroy();
+    return n;
+}
+
 class CatalogueFile : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -168,7 +177,7 @@ TEST_F(CatalogueFile, FirstRunAndVersions) {
     // Older versions are read as usual.
     std::vector<Entry> one{kAllKinds[3]};
     Write(FileOf(one, 26));
-    EXPECT_EQ(LoadMontanCatalogue(P(), nullptr).size(), 1u);
+    EXPECT_EQ(LoadedCount(P()), 1u);
     {
         CMontanCatalogue c(P());
         ASSERT_EQ(c.Items().size(), 1u);
@@ -176,9 +185,7 @@ TEST_F(CatalogueFile, FirstRunAndVersions) {
         EXPECT_TRUE(c.SaveOnce());
         EXPECT_FALSE(c.SaveOnce()); // only once: the second call would write an empty list
     }
-    EXPECT_EQ(LoadMontanCatalogue(P(), nullptr).size(), 2u);
-    MontanCatalogue again = LoadMontanCatalogue(P(), nullptr);
-    SaveMontanCatalogue(again, P());
+    EXPECT_EQ(LoadedCount(P()), 2u);
 
     // A newer version is refused and kept.
     ExpectRefused(FileOf(one, 28), "version 28");

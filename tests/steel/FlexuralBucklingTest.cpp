@@ -135,6 +135,26 @@ TEST(FlexuralBuckling, HandWorkedBox) {
     EXPECT_NEAR(ratio, 0.33221633, 1e-6);
 }
 
+// Lightly loaded, the T, U and TR move from their starting widths to whole plates (within
+// the relaxation's stopping measure of 0.1 mm); their ratios are those of the gross
+// sections worked out with the kinds' own section formulas (z_c from the free edges or the
+// bar, alpha 0.49 for T and U, 0.34 for TR):
+//   T:  A 14, z_c 62.857, I_y 141.524 -> r 0.744101
+//   U:  A 23, z_c 55.870, I_y 219.743 -> r 0.454730
+//   TR: A 13.809 (bar pi·25²/4), z_c 55.082, I_y 184.972 -> r 0.555535
+TEST(FlexuralBuckling, LightlyLoadedKindsSettleOnTheGrossSection) {
+    struct {
+        int type;
+        double ratio;
+    } cases[] = {{MOS_T, 0.74410146}, {MOS_U, 0.45472984}, {MOS_TR, 0.55553476}};
+    for (const auto& c : cases) {
+        ItemPtr item(CreateMosItem(c.type));
+        double ratio = 0;
+        ASSERT_TRUE(item->CheckFlexuralBuckling(SingleSpan(), ratio)) << c.type;
+        EXPECT_NEAR(ratio, c.ratio, 5e-4 * c.ratio) << c.type;
+    }
+}
+
 TEST(FlexuralBuckling, StainlessTakesItsOwnModulusAndYieldStrength) {
     // The gross H of HandWorkedH with E 170000 and f_y 190 (1.4301) or 200 (1.4401).
     mos::CItemDoppelTProfil h;

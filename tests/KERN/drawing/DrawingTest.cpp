@@ -86,7 +86,8 @@ TEST(TQDrawing, NewDrawingHoldsTheDefaultTablesWithTheirHandles) {
     EXPECT_STREQ(d.LineTypes()[0]->description.c_str(), "Solid Line");
     EXPECT_EQ(d.LineTypes()[0]->alignment, 65);
 
-    // Without the font library the default style keeps no font, which is no failure.
+    // No txt.shx lies beside the test program: the default style keeps no font, which is no
+    // failure.
     const TQ_C_TabTextStyle* standard = d.TextStyles()[0];
     EXPECT_STREQ(standard->fontFileName.c_str(), "txt");
     EXPECT_EQ(standard->font, nullptr);

@@ -8,10 +8,13 @@
 #include "KERN/fonts/TQ_Glyph.h"
 #include "KERN/fonts/TQ_TTFont.h"
 #include "KERN/fonts/TQ_TrueTypeName.h"
+#include "platform/fonts/TrueTypeFace.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 using namespace fonttest;
@@ -19,6 +22,14 @@ using namespace fonttest;
 namespace {
 
 const char kDejaVu[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// n euro signs, UTF-16 big-endian: three bytes each as narrow text.
+Bytes Euros(int n) {
+    Bytes b;
+    for (int i = 0; i < n; ++i)
+        Be16(b, 0x20AC);
+    return b;
+}
 
 class TrueTypeNames : public ::testing::Test {
 protected:
@@ -71,6 +82,12 @@ TEST_F(TrueTypeNames, FamilyNameByPlatform) {
         {"Macintosh name beyond the buffer",
          {{1, 0, 1, Bytes(4096, 'a')}},
          "!fonterror : short buf lenth"},
+        {"Windows name beyond the buffer",
+         {{3, 1, 1, Utf16Be(std::string(2048, 'a'))}},
+         "!fonterror : short buf lenth"},
+        {"Windows name whose narrow text overflows the buffer",
+         {{3, 1, 1, Euros(1400)}},
+         "!fonterror"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Family(NameTableFont(c.records)), c.expected) << c.what;
@@ -291,6 +308,76 @@ TEST_F(DejaVuFont, BoldIsHeavier) {
     ASSERT_TRUE(bold.Load("DejaVuSans.ttf", "DejaVu Sans", 1, 0, 0, 0, 0));
     EXPECT_EQ(bold.IsBold(), 1);
     EXPECT_GT(bold.FindGlyph('l')->metrics.blackBoxX, font->FindGlyph('l')->metrics.blackBoxX);
+}
+
+TEST_F(DejaVuFont, ARotatedGlyphTurnsItsOutline) {
+    std::unique_ptr<CTrueTypeFace> face;
+    CFontDescription d;
+    d.height = -768;
+    std::strcpy(d.faceName, "DejaVu Sans");
+    face = CTrueTypeFace::Create(kDejaVu, d);
+    ASSERT_TRUE(face);
+    auto box = [](const TQ_C_Contours& contours, float& w, float& h) {
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (const TQ_C_Contour& c : contours)
+            for (std::uint32_t i = 0; i < c.count; ++i) {
+                x0 = std::min(x0, c.data[i].x);
+                x1 = std::max(x1, c.data[i].x);
+                y0 = std::min(y0, c.data[i].y);
+                y1 = std::max(y1, c.data[i].y);
+            }
+        w = x1 - x0;
+        h = y1 - y0;
+    };
+    TQ_C_Glyph glyph;
+    TQ_C_GlyphMetrics m;
+    TQ_C_Contours upright, turned;
+    ASSERT_TRUE(glyph.Read('I', *face, m, upright));
+    glyph.rotation = 3.14159265358979 / 2;
+    ASSERT_TRUE(glyph.Read('I', *face, m, turned));
+    float w0, h0, w1, h1;
+    box(upright, w0, h0);
+    box(turned, w1, h1);
+    EXPECT_GT(h0, 4 * w0);
+    EXPECT_NEAR(w1, h0, 1.0);
+    EXPECT_NEAR(h1, w0, 1.0);
+    for (const TQ_C_Contour& c : turned)
+        for (std::uint32_t i = 0; i < c.count; ++i)
+            EXPECT_LE(c.data[i].x, 0.5f); // turned counter-clockwise, to the left of the origin
+}
+
+// DejaVu Sans with its character range rewritten in the OS/2 table.
+Bytes WithCharacterRange(unsigned first, unsigned last) {
+    Bytes f = ReadFile(kDejaVu);
+    auto be16 = [&](std::size_t at) {
+        return (static_cast<unsigned char>(f[at]) << 8) | static_cast<unsigned char>(f[at + 1]);
+    };
+    unsigned tables = be16(4);
+    for (unsigned i = 0; i < tables; ++i) {
+        std::size_t entry = 12 + 16 * i;
+        if (f.compare(entry, 4, "OS/2") != 0)
+            continue;
+        std::size_t at = (static_cast<std::size_t>(be16(entry + 8)) << 16) | be16(entry + 10);
+        f[at + 64] = static_cast<char>(first >> 8);
+        f[at + 65] = static_cast<char>(first);
+        f[at + 66] = static_cast<char>(last >> 8);
+        f[at + 67] = static_cast<char>(last);
+    }
+    return f;
+}
+
+TEST(TrueTypeRange, FromCode30ToTheLastCharacterIncluded) {
+    ScopedTestHome home;
+    std::string fonts = home.root + "/home/.local/share/fonts";
+    ScopedTestHome::Run("mkdir -p '" + fonts + "'");
+    WriteFile(fonts + "/range.ttf", WithCharacterRange(0, 'z'));
+    TQ_C_TTFont font;
+    ASSERT_TRUE(font.Load("range.ttf", "DejaVu Sans", 0, 0, 0, 0, 0));
+    EXPECT_EQ(font.GetFirstCached(), 30);
+    EXPECT_EQ(font.GetLastCached(), 'z');
+    ASSERT_NE(font.FindGlyph('z'), nullptr);
+    EXPECT_FALSE(font.FindGlyph('z')->contours.empty());
+    EXPECT_EQ(font.FindGlyph('{'), nullptr);
 }
 
 class TrueTypeFactory : public ::testing::Test {

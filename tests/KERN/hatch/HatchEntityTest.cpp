@@ -124,6 +124,35 @@ TEST(TQHatch, PatternLinesAreComputedOnceAndCloned) {
     EXPECT_NE(copy->loops.GetAt(0).Paths()[0], stored->loops.GetAt(0).Paths()[0]);
 }
 
+TEST(TQHatch, HostileHatchesDrawNothingAndLetTheDrawingGoOn) {
+    TQ_C_Drawing d;
+    // A pattern far too dense for its boundary, and many pattern lines that are so together.
+    d.AddEntity(MakeHatch(d, {RectLoop(0, 0, 1e6, 1e6)}, false, 0, {PatternLine(0.0, {0, 1, 0})}));
+    std::vector<TQ_HATCH::TQ_C_HatchSegment> many(20000, PatternLine(0.5, {0, 100, 0}));
+    d.AddEntity(MakeHatch(d, {RectLoop(0, 0, 1000, 1000)}, false, 0, many));
+    // Degenerate boundaries: no paths, a collapsed loop, an arc of radius zero.
+    TQ_C_HatchLoop dot;
+    dot.AddPath(TQ_C_HArcPath({5, 5, 0}, 0.0, 2 * kPi, 0.0, 0));
+    d.AddEntity(MakeHatch(d, {TQ_C_HatchLoop()}, false, 0, {PatternLine(0.0, {0, 1, 0})}));
+    d.AddEntity(MakeHatch(d, {RectLoop(3, 3, 3, 3)}, true));
+    d.AddEntity(MakeHatch(d, {dot}, false, 0, {PatternLine(0.0, {0, 1, 0})}));
+    d.AddEntity(MakeHatch(d, {dot}, true));
+    d.AddEntity(MakeLine(d, {0, 0, 0}, {10, 10, 0}));
+
+    TQ_C_RenderView view(&d, 0);
+    Recorder rec;
+    rec.Install(view);
+    EXPECT_TRUE(d.Render(view));
+    // Only the line and the collapsed solid loops come through.
+    ASSERT_EQ(rec.segments.size(), 1u);
+    EXPECT_EQ(rec.segments[0].end.x, 10.0);
+    for (TQ_C_Entity* e : d.Entities()) {
+        if (e->GetType() == 30) {
+            EXPECT_TRUE(static_cast<TQ_C_EntHatch*>(e)->generated.empty());
+        }
+    }
+}
+
 TEST(TQHatch, TypeAndDissociate) {
     TQ_C_Drawing d;
     TQ_C_HatchLoop loop = RectLoop(0, 0, 1, 1);
