@@ -8,6 +8,11 @@
 
 CKaveroView* g_pActiveView = nullptr;
 
+CKaveroView::~CKaveroView() {
+    if (g_pActiveView == this)
+        g_pActiveView = nullptr;
+}
+
 void CKaveroView::OnDraw(CDC* dc) {
     CRect client;
     GetClientRect(&client);

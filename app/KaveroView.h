@@ -10,6 +10,7 @@ class CEavDialog;
 class CKaveroView : public CView {
 public:
     CKaveroView() = default;
+    ~CKaveroView() override;
 
     void OnDraw(CDC* dc) override;
     // Prints the second result page instead of the first when the flag is set; the printer

@@ -35,14 +35,16 @@ CMaterialList::CMaterialList(const CString& userPath, const CString& programPath
         pm::CPathManager::GetInstance().CreateDirectories(dir);
         CopyFileNoOverwrite(programPath, userPath);
     }
+    if (!PathExists(userPath))
+        return; // nothing to lose: an empty list
     CFile f;
-    if (!f.Open(userPath, CFile::modeRead))
-        return;
     std::vector<std::unique_ptr<CMaterialEntry>> read;
     try {
+        if (!f.Open(userPath, CFile::modeRead))
+            throw CFileException(CFileException::accessDenied, 0, userPath);
         uint8_t head[4];
         if (f.Read(head, 4) != 4)
-            return;
+            throw CFileException(CFileException::endOfFile, 0, userPath);
         uint32_t count = head[0] | (head[1] << 8) | (head[2] << 16) | (uint32_t(head[3]) << 24);
         // Each entry takes at least 12 bytes.
         if (count > (f.GetLength() - 4) / 12)

@@ -111,11 +111,13 @@ double CWindLoadContext::VelocityPressureDIN1055(double z) const {
         else if (z <= 300.0 + kEps)
             q = 2.6 * qRef * std::pow(z / 10.0, 0.19);
         break;
-    case 2: // North Sea islands; 1.5 keeps the profile continuous with 1.1 at 2 m
+    case 2: // North Sea islands: absolute values in kN/m², the same in every wind zone
+        if (qRef <= 0.0)
+            break; // unknown zone code
         if (z <= 2.0 + kEps)
-            q = 1.1 * qRef;
+            q = 1.1;
         else if (z <= 300.0 + kEps)
-            q = 1.5 * qRef * std::pow(z / 10.0, 0.19);
+            q = 1.5 * std::pow(z / 10.0, 0.19);
         break;
     default:
         break;

@@ -4,10 +4,10 @@
 
 namespace {
 // Windows-1252 0x80..0x9F; 0 marks an unassigned byte (kept as the C1 control).
-const char16_t kCp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+const char16_t kCp1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                  0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 } // namespace
 
 std::u16string WideToUtf16(const std::wstring& s) {
@@ -127,6 +127,10 @@ std::string WideToUtf8(const std::wstring& s) {
     return out;
 }
 
+bool IsValidUtf8(const std::string& s) {
+    return WideToUtf8(Utf8ToWide(s)) == s; // only well-formed text comes back unchanged
+}
+
 std::wstring Utf8ToWide(const std::string& s) {
     std::wstring out;
     out.reserve(s.size());
@@ -160,6 +164,10 @@ std::wstring Utf8ToWide(const std::string& s) {
             }
             c = (c << 6) | (static_cast<uint8_t>(s[i + k]) & 0x3F);
         }
+        // Overlong forms, surrogates and values beyond U+10FFFF are not UTF-8.
+        static const uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+        if (ok && (c < kLeast[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF))
+            ok = false;
         if (!ok) {
             out += L'\xFFFD';
             ++i;

@@ -16,7 +16,10 @@ std::vector<uint8_t> WideToUtf16LE(const std::wstring& s);
 std::wstring Utf16BEToWide(const uint8_t* data, size_t bytes);
 
 std::string WideToUtf8(const std::wstring& s);
+// Invalid sequences (overlong, surrogates, beyond U+10FFFF, cut short) become U+FFFD.
 std::wstring Utf8ToWide(const std::string& s);
+// True when s is well-formed UTF-8.
+bool IsValidUtf8(const std::string& s);
 std::string WideToCp1252(const std::wstring& s, char defaultChar = '?');
 std::wstring Cp1252ToWide(const std::string& s);
 

@@ -8,6 +8,10 @@
 
 namespace {
 
+// What a profile picture can be: 8192 pixels a side, 64 MB of pixels.
+constexpr int kMaxPictureSide = 8192;
+constexpr uint64_t kMaxPictureBytes = uint64_t(64) << 20;
+
 struct MemorySource {
     const uint8_t* data;
     size_t size;
@@ -39,11 +43,19 @@ void OnWarning(png_structp, png_const_charp) {}
 bool Decode(png_structp png, png_infop info, CDib* out, std::vector<png_bytep>* rows) {
     if (setjmp(png_jmpbuf(png)))
         return false;
-    png_set_user_limits(png, CDib::kMaxSide, CDib::kMaxSide);
+    png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
     png_read_info(png, info);
     png_uint_32 width = 0, height = 0;
     int depth = 0, colorType = 0, interlace = 0;
     png_get_IHDR(png, info, &width, &height, &depth, &colorType, &interlace, nullptr, nullptr);
+    // Deflate packs at most 1032 bytes into one: the rows the header announces must fit the
+    // data present before anything is allocated for them.
+    const auto* src = static_cast<const MemorySource*>(png_get_io_ptr(png));
+    const uint64_t rowBytes = (uint64_t(width) * png_get_channels(png, info) * depth + 7) / 8 + 1;
+    if (rowBytes * height > uint64_t(src->size) * 1032 + 1024)
+        png_error(png, "picture larger than its data");
+    if (uint64_t(width) * height * 4 > kMaxPictureBytes)
+        png_error(png, "picture too large");
 
     int bpp = 0;
     int grayLevels = 0;

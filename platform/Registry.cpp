@@ -19,8 +19,13 @@ struct Value {
     DWORD type = REG_NONE;
     std::vector<uint8_t> data;
 };
-using Key = std::map<std::wstring, Value>;
-using Store = std::map<std::wstring, Key>;
+// A key's values, and the lines after it that could not be read, written back as they were.
+struct Key : std::map<std::wstring, Value> {
+    std::vector<std::string> unread;
+};
+struct Store : std::map<std::wstring, Key> {
+    std::vector<std::string> unread; // before the first key
+};
 
 RegKeyHandle g_user{false, true, L""};
 RegKeyHandle g_machine{true, true, L""};
@@ -71,6 +76,7 @@ Store Load(bool machine) {
         return st;
     std::string text(bytes.begin(), bytes.end());
     Key* cur = nullptr;
+    std::vector<std::string>* unread = &st.unread;
     size_t pos = 0;
     while (pos < text.size()) {
         size_t e = text.find('\n', pos);
@@ -80,18 +86,30 @@ Store Load(bool machine) {
         pos = e + 1;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
+        if (line.empty())
+            continue;
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            cur = &st[Lower(Utf8ToWide(line.substr(1, line.size() - 2)))];
+            const std::string path = line.substr(1, line.size() - 2);
+            if (IsValidUtf8(path)) {
+                cur = &st[Lower(Utf8ToWide(path))];
+                unread = &cur->unread;
+            } else {
+                cur = nullptr; // its values stay unread with it
+                unread->push_back(line);
+            }
             continue;
         }
         size_t eq = line.find('='), colon = line.find(':', eq);
-        if (!cur || eq == std::string::npos || colon == std::string::npos)
-            continue;
         std::vector<uint8_t> name, data;
-        if (!Unhex(line.substr(0, eq), name) || !Unhex(line.substr(colon + 1), data))
+        if (!cur || eq == std::string::npos || colon == std::string::npos ||
+            !Unhex(line.substr(0, eq), name) || !Unhex(line.substr(colon + 1), data) ||
+            !IsValidUtf8(std::string(name.begin(), name.end()))) {
+            unread->push_back(line);
             continue;
+        }
         Value v;
-        v.type = static_cast<DWORD>(std::strtoul(line.substr(eq + 1, colon - eq - 1).c_str(), nullptr, 10));
+        v.type = static_cast<DWORD>(
+            std::strtoul(line.substr(eq + 1, colon - eq - 1).c_str(), nullptr, 10));
         v.data = data;
         (*cur)[Lower(Utf8ToWide(std::string(name.begin(), name.end())))] = v;
     }
@@ -100,6 +118,8 @@ Store Load(bool machine) {
 
 bool Save(bool machine, const Store& st) {
     std::string text;
+    for (const std::string& line : st.unread)
+        text += line + "\n";
     for (const auto& [path, key] : st) {
         text += "[" + WideToUtf8(path) + "]\n";
         for (const auto& [name, v] : key) {
@@ -107,6 +127,8 @@ bool Save(bool machine, const Store& st) {
             text += Hex(std::vector<uint8_t>(n.begin(), n.end())) + "=" + std::to_string(v.type) +
                     ":" + Hex(v.data) + "\n";
         }
+        for (const std::string& line : key.unread)
+            text += line + "\n";
     }
     CString file = RegistryFilePath(machine);
     CString dir = file.Left(file.ReverseFind(L'/'));
@@ -128,8 +150,12 @@ std::wstring Join(HKEY root, const wchar_t* sub) {
 
 } // namespace
 
-HKEY RegCurrentUser() { return &g_user; }
-HKEY RegLocalMachine() { return &g_machine; }
+HKEY RegCurrentUser() {
+    return &g_user;
+}
+HKEY RegLocalMachine() {
+    return &g_machine;
+}
 
 CString RegistryFilePath(bool localMachine) {
     CString base;

@@ -10,6 +10,7 @@
 #include "KERN/GEOM2/TQ_RecordBytes.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -293,6 +294,9 @@ void TQ_C_Arc::Load(VTools::VStream& s) {
     radius = TQ_GetDouble(rec + 32);
     clockwise = rec[40];
     attribute = TQ_GetU32(rec + 41);
+    for (double v : {centre.x, centre.y, startAngle, endAngle, radius})
+        if (!std::isfinite(v))
+            throw VTools::EStreamExcept(VTools::EStreamExcept::eBadFormat);
 }
 
 void TQ_C_Arc::Save(VTools::VStream& s) const {

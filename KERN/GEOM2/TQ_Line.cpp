@@ -11,6 +11,7 @@
 #include "KERN/GEOM2/TQ_RecordBytes.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -138,6 +139,9 @@ void TQ_C_Line::Load(VTools::VStream& s) {
     end.x = TQ_GetDouble(rec + 16);
     end.y = TQ_GetDouble(rec + 24);
     attribute = TQ_GetU32(rec + 32);
+    for (double v : {start.x, start.y, end.x, end.y})
+        if (!std::isfinite(v))
+            throw VTools::EStreamExcept(VTools::EStreamExcept::eBadFormat);
 }
 
 void TQ_C_Line::Save(VTools::VStream& s) const {

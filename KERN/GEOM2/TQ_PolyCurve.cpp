@@ -156,7 +156,25 @@ bool TQ_C_PolyCurve::TrimEnd(const double& t) {
     return true;
 }
 
+namespace {
+// Polycurves read inside one another; deeper nesting is a damaged file, not a drawing.
+constexpr int kMaxNesting = 32;
+thread_local int t_loadDepth = 0;
+
+struct NestingGuard {
+    NestingGuard() {
+        if (t_loadDepth >= kMaxNesting)
+            throw VTools::EStreamExcept(VTools::EStreamExcept::eBadFormat);
+        ++t_loadDepth;
+    }
+    ~NestingGuard() { --t_loadDepth; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+};
+} // namespace
+
 void TQ_C_PolyCurve::Load(VTools::VStream& s) {
+    const NestingGuard nesting;
     RemoveAll();
     unsigned char field[4];
     s.ReadExact(field, 4);

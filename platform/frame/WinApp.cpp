@@ -8,13 +8,72 @@
 #include "platform/ui/QtSupport.h"
 #include "platform/ui/UserInterface.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
 
 using namespace kvui;
 
 namespace {
 CWinApp* g_app = nullptr;
+
+QString PlainMenuText(const QString& text) {
+    return text.section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+}
+
+// For tests that start the program as its own process: KAVERO_TEST_MENU="Auftrag/Beenden"
+// chooses that menu item once the main window shows (after KAVERO_TEST_MENU_GATE, a file,
+// exists, when it is set); until then a modal window (the splash) gets an Escape key.
+void StartTestDrive() {
+    const QString path = qEnvironmentVariable("KAVERO_TEST_MENU");
+    if (path.isEmpty())
+        return;
+    const QString gate = qEnvironmentVariable("KAVERO_TEST_MENU_GATE");
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, path, gate] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(modal, &press);
+            return;
+        }
+        auto* window = qobject_cast<QMainWindow*>(WidgetOf(AfxGetMainWnd()));
+        if (!window || !window->isVisible() || (!gate.isEmpty() && !QFileInfo::exists(gate)))
+            return;
+        timer->stop();
+        QWidget* menu = window->menuBar();
+        const QStringList names = path.split(QLatin1Char('/'));
+        for (int i = 0; menu && i < names.size(); ++i) {
+            QAction* found = nullptr;
+            for (QAction* a : menu->actions())
+                if (PlainMenuText(a->text()) == names[i])
+                    found = a;
+            if (!found)
+                break;
+            if (i + 1 < names.size()) {
+                menu = found->menu();
+                continue;
+            }
+            // Chosen from the open menu (which sets what is enabled), as a user would.
+            auto* popup = qobject_cast<QMenu*>(menu);
+            if (!popup)
+                break;
+            popup->popup(window->mapToGlobal(QPoint(0, 0)));
+            const bool enabled = found->isEnabled();
+            popup->close();
+            if (!enabled)
+                break;
+            found->trigger();
+            return;
+        }
+        qWarning("KAVERO_TEST_MENU: no menu item %s", qPrintable(path));
+    });
+    timer->start(50);
+}
 } // namespace
 
 CWinApp* AfxGetApp() {
@@ -97,6 +156,15 @@ void CWinApp::AddDocTemplate(CSingleDocTemplate* tmpl) {
     m_pDocTemplate.reset(tmpl);
 }
 
+void CWinApp::CloseDocTemplate() {
+    if (AfxGetMainWnd() == m_pMainWnd)
+        AfxSetMainWnd(nullptr);
+    m_pMainWnd = nullptr;
+    m_pDocTemplate.reset();
+    // The widgets of the deleted windows go now, not after the event loop is gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) {
     info.m_nShellCommand = CCommandLineInfo::FileNew;
     for (int i = 1; i < m_argc; ++i) {
@@ -173,9 +241,14 @@ int AfxWinMain(int argc, char** argv) {
         return -1;
     app->m_argc = argc;
     app->m_argv = argv;
-    if (!app->InitInstance()) {
+    StartTestDrive();
+    int code = -1;
+    if (app->InitInstance())
+        code = app->Run();
+    else
         app->ExitInstance();
-        return -1;
-    }
-    return app->Run();
+    // Windows and documents end here, while Qt runs; the global application object outlives
+    // main and must find nothing left to delete.
+    app->CloseDocTemplate();
+    return code;
 }

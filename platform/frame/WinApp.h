@@ -76,6 +76,8 @@ public:
     virtual int Run();
 
     void AddDocTemplate(CSingleDocTemplate* tmpl);
+    // Deletes the document, its frame and views while the user interface still runs.
+    void CloseDocTemplate();
     CSingleDocTemplate* GetDocTemplate() const { return m_pDocTemplate.get(); }
     void ParseCommandLine(CCommandLineInfo& info);
     BOOL ProcessShellCommand(CCommandLineInfo& info);

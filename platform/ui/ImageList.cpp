@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include <map>
+#include <memory>
 
 using namespace kvui;
 
@@ -16,16 +17,17 @@ struct CImageList::Impl {
 };
 
 HICON LoadResIcon(UINT id) {
-    static std::map<UINT, BitmapData*> icons;
+    // The handles stay valid for the whole program and are freed at its end.
+    static std::map<UINT, std::unique_ptr<BitmapData>> icons;
     auto it = icons.find(id);
     if (it != icons.end())
-        return reinterpret_cast<HICON>(it->second);
+        return reinterpret_cast<HICON>(it->second.get());
     QImage img = LoadResImage(id);
     if (img.isNull())
         return nullptr;
-    auto* d = new BitmapData{img.convertToFormat(QImage::Format_ARGB32)};
-    icons[id] = d;
-    return reinterpret_cast<HICON>(d);
+    auto& d = icons[id];
+    d.reset(new BitmapData{img.convertToFormat(QImage::Format_ARGB32)});
+    return reinterpret_cast<HICON>(d.get());
 }
 
 CImageList::CImageList() : m_impl(std::make_unique<Impl>()) {}

@@ -33,18 +33,19 @@ struct Binding {
 };
 
 QHash<QObject*, Binding>& Permanent() {
-    static QHash<QObject*, Binding> map;
-    return map;
+    static auto* map = new QHash<QObject*, Binding>; // outlives every window, even static ones
+    return *map;
 }
 
 QHash<QObject*, CWnd*>& Temporary() {
-    static QHash<QObject*, CWnd*> map;
-    return map;
+    static auto* map = new QHash<QObject*, CWnd*>; // outlives every window, even static ones
+    return *map;
 }
 
 QHash<QObject*, std::vector<QWidget*>>& ControlLists() {
-    static QHash<QObject*, std::vector<QWidget*>> map;
-    return map;
+    static auto* map =
+        new QHash<QObject*, std::vector<QWidget*>>; // outlives every window, even static ones
+    return *map;
 }
 
 void WidgetGone(QObject* o) {

@@ -26,6 +26,7 @@
 #include "project/Auftrag.h"
 #include "project/EinfeldtraegerPosition.h"
 #include "project/RiegelGlaslastPosition.h"
+#include "wizard/GUIManager.h"
 #include "tests/app/Screenshots.h"
 #include "tests/support/TestEnv.h"
 
@@ -425,6 +426,13 @@ TEST_F(Start, ProjectCommandsRunTheWizardAndExitEndsCleanly) {
     EXPECT_TRUE(sent);
     EXPECT_FALSE(frame->IsWindowVisible());
     EXPECT_FALSE(CDataManager::GetInstance().GetDatabase().IsOpen());
+
+    // The end of the program deletes the view; the pages' manager, which outlives it, must
+    // not write through it afterwards.
+    app.CloseDocTemplate();
+    EXPECT_EQ(g_pActiveView, nullptr);
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    CGUIManager::GetInstance().DeleteAll();
 }
 
 TEST_F(Start, AboutBoxShowsNameVersionAndTheEditionsCopyright) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 
 namespace {
@@ -115,6 +117,8 @@ TEST_F(MaterialListTest, DamagedFileIsReportedAndLeftAlone) {
         whole.substr(0, whole.size() - 3),                    // ends inside the last entry
         std::string("\xFF\xFF\xFF\x0F", 4),                   // count far beyond the file
         std::string("\x01\0\0\0\xF0\xFF\xFF\x7F", 8) + "abc", // name length beyond the file
+        std::string(),                                        // shorter than the count
+        std::string("\x02\0\0", 3),
     };
     ScopedTestHome::Run("mkdir -p '" + home.root + "/user/orvela/kavero'");
     for (const auto& bytes : damaged) {
@@ -129,6 +133,30 @@ TEST_F(MaterialListTest, DamagedFileIsReportedAndLeftAlone) {
         }
         EXPECT_EQ(ScopedTestHome::ReadFile(user), bytes);
     }
+}
+
+TEST_F(MaterialListTest, FileThatCannotBeOpenedIsLeftAlone) {
+    ScopedTestHome::Run("mkdir -p '" + home.root + "/user/orvela/kavero'");
+    const std::string bytes =
+        std::string("\x01\0\0\0", 4) + Record(std::string("A\0l\0", 4), 2.3e-05);
+    // A folder in the file's place cannot be read as the list.
+    ScopedTestHome::Run("mkdir -p '" + user + "'");
+    {
+        CMaterialList list(U(), P());
+        EXPECT_TRUE(list.LoadFailed());
+        EXPECT_EQ(messages.size(), 1u);
+    }
+    ScopedTestHome::Run("rmdir '" + user + "'");
+    if (::geteuid() == 0)
+        return; // the file modes do not bind the superuser
+    ScopedTestHome::WriteFile(user, bytes);
+    ScopedTestHome::Run("chmod 000 '" + user + "'");
+    {
+        CMaterialList list(U(), P());
+        EXPECT_TRUE(list.LoadFailed());
+    }
+    ScopedTestHome::Run("chmod 600 '" + user + "'");
+    EXPECT_EQ(ScopedTestHome::ReadFile(user), bytes);
 }
 
 } // namespace

@@ -46,12 +46,6 @@ TEST(VelocityPressureDIN1055, RowsByTerrainAndHeightWithTheirBounds) {
         {1, 1, 50.0, 2.3 * q2 * std::pow(5.0, 0.27)},   // 1.38521
         {1, 1, 100.0, 2.6 * q2 * std::pow(10.0, 0.19)}, // 1.57050
         {1, 1, 300.5, 0.0},
-        // North Sea islands: 1.1 up to 2 m, then 1.5 · q_ref · (z/10)^0.19.
-        {1, 2, 2.0, 1.1 * q2},                          // 0.429
-        {1, 2, 2.5, 1.5 * q2 * std::pow(0.25, 0.19)},   // 0.44954
-        {1, 2, 10.0, 1.5 * q2},                         // 0.585 (2.6 would give 1.014)
-        {1, 2, 300.0, 1.5 * q2 * std::pow(30.0, 0.19)}, // 1.11637
-        {1, 2, 301.0, 0.0},
         // The other wind zones: q_ref 0.32, 0.47, 0.56.
         {0, 0, 20.0, 1.7 * 0.32 * std::pow(2.0, 0.37)},   // 0.70304
         {2, 0, 100.0, 2.1 * 0.47 * std::pow(10.0, 0.24)}, // 1.71521
@@ -65,11 +59,29 @@ TEST(VelocityPressureDIN1055, RowsByTerrainAndHeightWithTheirBounds) {
             << "zone " << c.zone << " terrain " << c.terrain << " z " << c.z;
 }
 
+// North Sea islands: absolute values, 1.1 kN/m² up to 2 m and 1.5 · (z/10)^0.19 above, the
+// same in every wind zone (worked by hand; at 10 m the simplified table's 1.40 lies below).
+TEST(VelocityPressureDIN1055, NorthSeaIslandsAreAbsoluteInEveryZone) {
+    struct Row {
+        double z, expected;
+    };
+    const Row rows[] = {
+        {0.5, 1.1},         {2.0, 1.1},        {2.5, 1.1526564},  {5.0, 1.3149086},
+        {10.0, 1.5},        {25.0, 1.7852534}, {50.0, 2.0365523}, {100.0, 2.3232249},
+        {300.0, 2.8624921}, {301.0, 0.0},      {0.0, 0.0},
+    };
+    for (unsigned zone = 0; zone < 4; ++zone)
+        for (const Row& r : rows)
+            EXPECT_NEAR(GermanQ(zone, 2, r.z), r.expected, 1e-6) << "zone " << zone << " z " << r.z;
+    // An unknown zone is still refused, not given the island profile.
+    EXPECT_EQ(GermanQ(7, 2, 10.0), 0.0);
+}
+
 TEST(VelocityPressureDIN1055, NorthSeaProfileIsContinuousAtTwoMetres) {
-    const double below = GermanQ(1, 2, 2.0);
-    const double above = GermanQ(1, 2, 2.0 + 1e-5);
-    EXPECT_NEAR(above / below, 1.5 * std::pow(0.2, 0.19) / 1.1, 1e-5); // 1.0044
-    EXPECT_LT(std::fabs(above - below) / below, 0.005);
+    const double below = GermanQ(3, 2, 2.0);
+    const double above = GermanQ(3, 2, 2.0 + 1e-5);
+    EXPECT_NEAR(below, 1.1, 1e-12);
+    EXPECT_LT(std::fabs(above - below) / below, 0.005); // 1.1048 just above
 }
 
 TEST(VelocityPressureDIN1055, AltitudeFactorOnlyWithTheFlag) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(Registry, ValuesPersistPerRootAndKey) {
@@ -37,7 +40,8 @@ TEST(Registry, ValuesPersistPerRootAndKey) {
     EXPECT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Orvela\\Kavero", &key),
               ERROR_FILE_NOT_FOUND);
     EXPECT_TRUE(FileExists(RegistryFilePath(false)));
-    EXPECT_EQ(RegistryFilePath(false), CString((home.root + "/home/.config/kavero/registry").c_str()));
+    EXPECT_EQ(RegistryFilePath(false),
+              CString((home.root + "/home/.config/kavero/registry").c_str()));
     EXPECT_EQ(RegistryFilePath(true), CString((home.root + "/etc/xdg/kavero/registry").c_str()));
 }
 
@@ -47,6 +51,50 @@ TEST(Registry, WriteFailureIsReported) {
     ScopedTestHome::WriteFile(home.root + "/home/.config/kavero", "blocker");
     HKEY key = nullptr;
     EXPECT_NE(RegCreateKeyEx(HKEY_CURRENT_USER, L"SOFTWARE\\Orvela\\Kavero", &key), ERROR_SUCCESS);
+}
+
+TEST(Registry, LinesItCannotReadSurviveWritesAndTheFileStaysStable) {
+    ScopedTestHome home;
+    const std::string file = home.root + "/home/.config/kavero/registry";
+    ScopedTestHome::Run("mkdir -p '" + home.root + "/home/.config/kavero'");
+    // Two keys whose paths are not UTF-8 (a code point beyond U+10FFFF, a surrogate): once
+    // decoded alike they would merge.
+    const std::vector<std::string> kept = {
+        "stray line before any key",
+        "not a value",
+        "zz=4:00",
+        "ff=4:00", // a name that is not UTF-8
+        "[software\\a\xF4\x90\x80\x80]",
+        "61=4:01000000",
+        "[software\\a\xED\xA0\x80]",
+        "61=4:02000000",
+    };
+    std::string text = kept[0] + "\n[software\\orvela]\n";
+    for (size_t i = 1; i < kept.size(); ++i)
+        text += kept[i] + "\n";
+    ScopedTestHome::WriteFile(file, text);
+
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, L"SOFTWARE\\Orvela", &key), ERROR_SUCCESS);
+    DWORD v = 7;
+    ASSERT_EQ(RegSetValueEx(key, L"area", REG_DWORD, reinterpret_cast<BYTE*>(&v), 4),
+              ERROR_SUCCESS);
+    const std::string first = ScopedTestHome::ReadFile(file);
+    for (const std::string& line : kept)
+        EXPECT_NE(first.find(line + "\n"), std::string::npos) << line;
+    EXPECT_EQ(first.find("\xEF\xBF\xBD"), std::string::npos) << "replacement characters written";
+    // The unreadable keys are no keys.
+    HKEY other = nullptr;
+    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, L"software\\a\xFFFD", &other), ERROR_FILE_NOT_FOUND);
+
+    ASSERT_EQ(RegSetValueEx(key, L"area", REG_DWORD, reinterpret_cast<BYTE*>(&v), 4),
+              ERROR_SUCCESS);
+    EXPECT_EQ(ScopedTestHome::ReadFile(file), first);
+    BYTE buf[4] = {};
+    DWORD size = 4, type = 0;
+    EXPECT_EQ(RegQueryValueEx(key, L"area", &type, buf, &size), ERROR_SUCCESS);
+    EXPECT_EQ(buf[0], 7);
+    RegCloseKey(key);
 }
 
 } // namespace

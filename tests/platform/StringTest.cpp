@@ -66,7 +66,8 @@ TEST(Encoding, Utf16AndCodePages) {
     // An odd trailing byte is dropped.
     EXPECT_EQ(Utf16LEToWide(le.data(), 3), L"W");
 
-    EXPECT_EQ(WideToCp1252(L"€ Größe"), std::string("\x80 Gr\xF6\xDF" "e"));
+    EXPECT_EQ(WideToCp1252(L"€ Größe"), std::string("\x80 Gr\xF6\xDF"
+                                                    "e"));
     EXPECT_EQ(Cp1252ToWide("\x80\x9F\xE9"), L"€Ÿé");
     EXPECT_EQ(WideToCp1252(L"\u4E2D"), "?");
     EXPECT_EQ(WideToUtf8(L"Öl"), "\xC3\x96l");
@@ -74,10 +75,34 @@ TEST(Encoding, Utf16AndCodePages) {
     EXPECT_EQ(MultiByteToWide(std::string("ab\0cd", 5), CP_ACP), L"ab");
 }
 
+TEST(Encoding, MalformedUtf8BecomesOneReplacementPerBadByte) {
+    const struct {
+        const char* bytes;
+        const wchar_t* wide;
+        bool valid;
+    } cases[] = {
+        {"a\xF0\x9F\x98\x80", L"a\U0001F600", true},              // the largest kind of sequence
+        {"\xF4\x8F\xBF\xBF", L"\U0010FFFF", true},                // the last code point
+        {"\xF4\x90\x80\x80", L"\xFFFD\xFFFD\xFFFD\xFFFD", false}, // beyond U+10FFFF
+        {"\xED\xA0\x80", L"\xFFFD\xFFFD\xFFFD", false},           // a surrogate
+        {"\xC0\xAF", L"\xFFFD\xFFFD", false},                     // overlong '/'
+        {"\xE0\x80\xAF", L"\xFFFD\xFFFD\xFFFD", false},           // overlong '/'
+        {"\xC3", L"\xFFFD", false},                               // cut short
+        {"\xEF\xBF\xBD", L"\xFFFD", true},                        // U+FFFD itself
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utf8ToWide(c.bytes), c.wide) << c.bytes;
+        EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.bytes;
+        // What is read writes back to itself, so a second write changes nothing.
+        EXPECT_EQ(Utf8ToWide(WideToUtf8(Utf8ToWide(c.bytes))), Utf8ToWide(c.bytes));
+    }
+}
+
 TEST(PrivateProfile, EditionFileValues) {
     ScopedTestHome home;
     std::string path = home.root + "/variante.cfg";
-    ScopedTestHome::WriteFile(path, "; edition\n[other]\nvariante=X\n[System]\n Variante = BREVAN \n");
+    ScopedTestHome::WriteFile(path,
+                              "; edition\n[other]\nvariante=X\n[System]\n Variante = BREVAN \n");
     EXPECT_EQ(GetPrivateProfileString(L"system", L"variante", L"", CString(path.c_str())),
               L"BREVAN");
     EXPECT_EQ(GetPrivateProfileString(L"system", L"missing", L"def", CString(path.c_str())),

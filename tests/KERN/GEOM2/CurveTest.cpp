@@ -4,8 +4,10 @@
 #include "KERN/GEOM2/TQ_Arc.h"
 #include "KERN/GEOM2/TQ_CurveFactory.h"
 #include "KERN/GEOM2/TQ_ILine.h"
+#include "KERN/GEOM2/TQ_Line.h"
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -200,6 +202,64 @@ TEST(TQCurvePersistence, UnboundedCurvesAreNotSaved) {
     EXPECT_EQ(GeomMessage([&] { ray.Save(s); }), "Persist Unbounded Curve");
     EXPECT_EQ(GeomMessage([&] { infinite.Save(s); }), "Persist Unbounded Curve");
     EXPECT_TRUE(s.bytes.empty());
+}
+
+TEST(TQCurvePersistence, RecordsWithNonFiniteNumbersAreRefused) {
+    const double bad[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+    MemStream arcBytes, lineBytes;
+    TQ_C_Arc(TQ_C_Vec3(1, 2, 0), 0.5, 2.0, 3.0).Save(arcBytes);
+    TQ_C_Line(TQ_C_Vec3(1, 2, 0), TQ_C_Vec3(3, 4, 0)).Save(lineBytes);
+    // The offsets of every number: centre, angles and radius; start and end.
+    const std::pair<MemStream*, std::vector<size_t>> records[] = {{&arcBytes, {1, 9, 17, 25, 33}},
+                                                                  {&lineBytes, {1, 9, 17, 25}}};
+    for (const auto& [record, offsets] : records)
+        for (size_t at : offsets)
+            for (double v : bad) {
+                MemStream s;
+                s.bytes = record->bytes;
+                std::memcpy(&s.bytes[at], &v, 8);
+                TQ_C_Curve* out = nullptr;
+                EXPECT_EQ(StreamCode([&] { TQ_CreateCurve(s, out); }), 9)
+                    << "type " << int(s.bytes[0]) << " offset " << at << " value " << v;
+                delete out;
+            }
+}
+
+// Polycurves nested depth deep around one line.
+std::vector<unsigned char> NestedPolycurves(int depth) {
+    MemStream line;
+    TQ_C_Line(TQ_C_Vec3(0, 0, 0), TQ_C_Vec3(1, 0, 0)).Save(line);
+    std::vector<unsigned char> bytes;
+    for (int i = 0; i < depth; ++i)
+        bytes.insert(bytes.end(), {TQ_C_Curve::TYPE_POLYCURVE, 1, 0, 0, 0});
+    bytes.insert(bytes.end(), line.bytes.begin(), line.bytes.end());
+    for (int i = 0; i < depth; ++i)
+        bytes.insert(bytes.end(), {0, 0, 0, 0});
+    return bytes;
+}
+
+TEST(TQCurvePersistence, NestingOfPolycurvesIsLimited) {
+    const struct {
+        int depth, code;
+    } cases[] = {{1, 0}, {32, 0}, {33, 9}, {40000, 9}}; // the last: 200 KB of headers
+    for (const auto& c : cases) {
+        MemStream s;
+        s.bytes = NestedPolycurves(c.depth);
+        TQ_C_Curve* out = nullptr;
+        EXPECT_EQ(StreamCode([&] { TQ_CreateCurve(s, out); }), c.code) << c.depth;
+        if (c.code == 0) {
+            ASSERT_NE(out, nullptr);
+            ExpectPoint(out->GetEndPoint(), 1, 0, 0);
+            EXPECT_EQ(s.pos, s.bytes.size());
+        }
+        delete out;
+    }
+    // A refused file leaves the reader usable for the next one.
+    MemStream again;
+    again.bytes = NestedPolycurves(32);
+    TQ_C_Curve* out = nullptr;
+    EXPECT_EQ(StreamCode([&] { TQ_CreateCurve(again, out); }), 0);
+    delete out;
 }
 
 TEST(TQCurvePersistence, FactoryRefusesUnknownCodesAndShortRecords) {

@@ -1,0 +1,39 @@
+#pragma once
+// The postal-code dialog: a German site's zones by postal code or place name.
+#include "loads/PlzRecord.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ListCtrl.h"
+
+#include <vector>
+
+// "Wind und Schneezonen": lists the places whose postal code or name begins with the typed
+// text and hands back the chosen one.
+class CPlz : public CDialog {
+public:
+    explicit CPlz(CWnd* parent = nullptr);
+
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+    // Fills the list with the places whose postal code begins with text (empty text: none).
+    void FilterByPlz(const CString& text);
+    // Fills the list with the places whose name begins with text, ignoring case.
+    void FilterByName(const CString& text);
+
+    CListCtrl m_List;
+    CString m_strPlz;
+    // The dialog's own copy of the postal-code table; the list rows point into it.
+    std::vector<CPlzRecord> m_Table;
+    CPlzRecord m_Record;
+
+private:
+    void OnPlzChanged();
+    void OnNameChanged();
+    void OnMap();
+    void OnDblClk(NMHDR* hdr, LRESULT* result);
+};
+
+// Shows the dialog; on OK copies the chosen place into out and returns true, else leaves out
+// as it was.
+bool RunPlz(CPlzRecord& out);

@@ -1,0 +1,56 @@
+#pragma once
+// The course every kind's check takes: refuse, copy, start, relax the plates, evaluate.
+#include "steel/BucklingFormulas.h"
+#include "steel/Item.h"
+#include "steel/PlateBuckling.h"
+#include "steel/ProfilInput.h"
+
+#include <cmath>
+
+// K offers: loads, material, kElementCount, kHalfSupportAlways, Start(item, ltb),
+// GetElements(v), SetElements(v), Targets(ltb, t), Section(), WeakAxis(), FlexuralAlpha(),
+// LateralTorsionalAlpha().
+template <class K>
+bool RunNachweis(K& k, const CProfilInput& in, const mos::IItem& item, double& ratio, bool ltb) {
+    ratio = 0.0;
+    if (!AcceptNachweisInput(in))
+        return false;
+    k.loads = MakeNachweisLoads(in, item.GetDepth());
+    if (ltb && !LateralTorsionalDivisorUsable(k.loads, K::kHalfSupportAlways))
+        return false;
+    k.material = MosCheckMaterial(item.GetMaterial());
+    k.Start(item, ltb);
+    double el[K::kElementCount];
+    k.GetElements(el);
+    bool settled =
+        RelaxEffectiveWidths(el, K::kElementCount, [&k, ltb](const double* e, double* t) {
+            k.SetElements(e);
+            k.Targets(ltb, t);
+        });
+    k.SetElements(el);
+    if (!settled)
+        return false;
+    double r;
+    if (ltb)
+        r = ComputeLateralTorsional(k.loads, k.material, k.Section(), k.WeakAxis(),
+                                    k.LateralTorsionalAlpha(), K::kHalfSupportAlways)
+                .ratio;
+    else
+        r = ComputeFlexural(k.loads, k.material, k.Section(), k.FlexuralAlpha()).ratio;
+    if (!std::isfinite(r))
+        return false;
+    ratio = std::fabs(r);
+    return true;
+}
+
+// The stress field of the current state for the check.
+template <class K> NachweisStressField NachweisField(const K& k, bool ltb) {
+    NachweisSection s = k.Section();
+    if (ltb)
+        return LateralTorsionalStressField(
+            ComputeLateralTorsional(k.loads, k.material, s, k.WeakAxis(), k.LateralTorsionalAlpha(),
+                                    K::kHalfSupportAlways),
+            s);
+    return FlexuralStressField(ComputeFlexural(k.loads, k.material, s, k.FlexuralAlpha()), s,
+                               k.material);
+}
