@@ -7,7 +7,9 @@
 #include "database/DataManager.h"
 #include "database/SerieManager.h"
 #include "loads/ILastDat.h"
+#include "loads/Lastannahmen.h"
 #include "loads/WindLoadContext.h"
+#include "loads/ZoneMaps.h"
 #include "modules/lamelle/ErgebnisseLamelle.h"
 #include "modules/lamelle/LamellaProfiles.h"
 #include "platform/MessageBox.h"
@@ -258,11 +260,33 @@ void CLamelle::OnStarrBefestigt() {
 void CLamelle::OnLastannahmen() {
     if (!UpdateData(TRUE))
         return;
+    const double width = m_dBreite * 0.01;
+    if (!(width > 1e-6))
+        return;
+    // The lamella stands over its span and its width, as a transom does.
+    const double L = m_dL * 0.01, B1 = 0.0, B2 = width;
+    la::CLastDat loads = m_LastDat;
+    std::wstring error;
+    if (RunLastannahmen(kElementFacade, &L, &B1, &B2, 0, loads, error)) {
+        m_LastDat = loads;
+        UpdateVelocityPressure();
+        UpdateIceControls();
+        UpdateData(FALSE);
+    } else if (!error.empty()) {
+        AfxMessageBox(error.c_str(), MB_OK | MB_ICONSTOP);
+    }
 }
 
 void CLamelle::OnEislast() {
     if (!UpdateData(TRUE))
         return;
+    DWORD zone = 0;
+    if (!RunKarteEislasten(zone))
+        return;
+    const double ice = IceLoadOfZone(int(zone));
+    if (ice >= 0.0)
+        m_dEislast = ice;
+    UpdateData(FALSE);
 }
 
 void CLamelle::OnWeiter() {

@@ -1,6 +1,6 @@
 // The large lamella from its menu command: the lamellae of the profile table, the limits of
 // the input, the results shown and printed, the position saved and reopened; a failed wind
-// evaluation keeps the input page.
+// evaluation keeps the input page; the load-assumption and ice-map buttons.
 #include "core/Helpers.h"
 #include "core/LastDatManager.h"
 #include "database/SerieManager.h"
@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "platform/frame/PrintRecorder.h"
 #include "platform/ui/testing/ScriptedUser.h"
+#include "tests/loads_maps/MapsTestSupport.h"
 #include "tests/loads_wind/LoadDataFixtures.h"
 #include "tests/support/StartedProgram.h"
 #include "wizard/GUIManager.h"
@@ -261,4 +262,84 @@ TEST(LamelleRun, AVerticalLamellaWithoutWindDataSpansNothing) {
         .Answer(L"Soll die aktuelle Position gespeichert werden?", IDNO);
     EXPECT_TRUE(p.Command(32839));
     EXPECT_TRUE(user.Done());
+}
+
+TEST(LamelleRun, TheLoadAndIceButtonsTakeTheDialogsChoices) {
+    StartedProgram p;
+    ASSERT_TRUE(p.started);
+    SetDecimalSeparator(L'.');
+    // Frankfurt lies in the second ice zone: 0.38 kN/m².
+    const CPoint frankfurt = mapstest::PlacePoint(mapstest::kIce, {"Frankfurt", 50.116, 8.684});
+    ScriptedUser user;
+    user.In(kInput)
+        // No span yet: the load-assumption dialog refuses, with its reason.
+        .Click(1106)
+        .Answer(L"Die Länge das Stabes und die Feldbreiten müssen definiert sein!")
+        .In(kInput)
+        .Type(kL, L"250")
+        .Click(1106)
+        .In(240)
+        .Click(1202)
+        .Type(1107, L"0.8")
+        .Type(1108, L"1.2")
+        .Click(1319)
+        .In(kInput)
+        .Check([](DialogView& v) {
+            EXPECT_EQ(v.Text(kQ), L"0.80");
+            // The typed span stays.
+            EXPECT_EQ(v.Text(kL), L"250.00");
+        })
+        // A cancelled map changes nothing; a zone picked sets its ice load.
+        .Click(kIceMap)
+        .In(319)
+        .Click(2)
+        .In(kInput)
+        .Check([](DialogView& v) { EXPECT_EQ(v.Text(kIce), L"0.00"); })
+        .Click(kIceMap)
+        .In(319)
+        .MouseDown(1, frankfurt.x, frankfurt.y)
+        .In(kInput)
+        .Check([](DialogView& v) { EXPECT_EQ(v.Text(kIce), L"0.38"); })
+        .Click(IDC_WEITER)
+        .In(kResult)
+        .Check([](DialogView& v) {
+            const CLoadRecord& r = ResultPage()->GetGoverningRecord();
+            EXPECT_DOUBLE_EQ(r.q, 0.8);
+            EXPECT_DOUBLE_EQ(r.cpSecondStrip, 1.2);
+            EXPECT_NE(v.Text(1286), L"0.00 m");
+        })
+        .Click(IDC_ZURUECK)
+        .In(kInput)
+        .Click(IDCANCEL);
+    EXPECT_TRUE(p.Command(32839));
+    EXPECT_TRUE(user.Done());
+    // The confirmed data became the default set of new positions.
+    EXPECT_EQ(CLastDatManager::Instance().GetLastDat()->GetType(), la::kTypeSpecified);
+}
+
+TEST(LamelleRun, OutsideGermanyTheIceMapIsClosedButTheIceLoadCanBeTyped) {
+    StartedProgram p;
+    ASSERT_TRUE(p.started);
+    SetDecimalSeparator(L'.');
+    CLastDatManager::Instance().SetArea(la::kCountryNL);
+    ScriptedUser user;
+    user.In(kInput)
+        .Check([](DialogView& v) {
+            EXPECT_FALSE(v.Enabled(kIceMap));
+            EXPECT_TRUE(v.Enabled(kIce));
+        })
+        .Type(kIce, L"0.25")
+        .Type(kL, L"100")
+        .Click(IDC_WEITER)
+        .In(kResult)
+        .Check([](DialogView&) {
+            // Type none: no wind; ice and own weight still bear on the support.
+            const LamellaSpans& s = ResultPage()->GetSpans();
+            EXPECT_GT(s.Fgeg, 0.0);
+            EXPECT_GT(s.L1, 0.0);
+        })
+        .PressEscape();
+    EXPECT_TRUE(p.Command(32839));
+    EXPECT_TRUE(user.Done());
+    CLastDatManager::Instance().SetArea(la::kCountryDE);
 }
