@@ -138,9 +138,23 @@ int main(int argc, char** argv) {
             rows = std::max(rows, static_cast<size_t>(dlg.m_List.GetItemCount()));
         }
     const Stats k = Summarise(keystrokes);
+    // The comparisons alone, without the list.
+    std::vector<double> matching;
+    size_t hits = 0;
+    for (int r = 0; r < runs; ++r)
+        for (const Keys& key : keys) {
+            const auto t0 = Clock::now();
+            for (const CPlzRecord& rec : table)
+                hits += IsPrefixNoCase(key.text, key.field == 1234 ? Utf8ToWide(rec.m_strPlz)
+                                                                   : rec.m_strOrt.str());
+            matching.push_back(Ms(Clock::now() - t0));
+        }
+    const Stats m = Summarise(matching);
     std::printf("filter keystroke over %zu places (up to %zu rows listed): mean %.2f ms, "
                 "worst %.2f ms (%zu keystrokes)\n",
                 table.size(), rows, k.mean, k.worst, keystrokes.size());
+    std::printf("of which the comparisons alone: mean %.2f ms, worst %.2f ms (%zu matches)\n",
+                m.mean, m.worst, hits);
     dlg.DestroyWindow();
     std::system((std::string("rm -rf '") + dir + "'").c_str());
     return 0;
