@@ -126,6 +126,8 @@ TEST(ZoneMapDialogs, ClickIntoEachZoneEndsWithThatZone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(NameOf(c.map)) + " " + c.place.name);
+        // A point off every zone would leave the map open.
+        ASSERT_TRUE(IsZonePixel(c.map, c.place));
         const CPoint at = PlacePoint(c.map, c.place);
         ScriptedUser user;
         user.In(TemplateOf(c.map))
