@@ -42,15 +42,19 @@ bool IsPrefixNoCase(const std::wstring& prefix, const std::wstring& text) {
 
 CPlz::CPlz(CWnd* parent)
     : CDialog(kTemplateId, parent), m_Table(CPlzTable::GetInstance()), m_bFromProvider(true) {
+    MapHandlers();
+}
+
+CPlz::CPlz(std::vector<CPlzRecord> table, CWnd* parent)
+    : CDialog(kTemplateId, parent), m_Table(std::move(table)), m_bFromProvider(false) {
+    MapHandlers();
+}
+
+void CPlz::MapHandlers() {
     MapControl(EN_CHANGE, kPlzEdit, [this] { OnPlzChanged(); });
     MapControl(EN_CHANGE, kNameEdit, [this] { OnNameChanged(); });
     MapCommand(kMapButton, [this] { OnMap(); });
     MapNotify(NM_DBLCLK, kList, [this](NMHDR* hdr, LRESULT* result) { OnDblClk(hdr, result); });
-}
-
-CPlz::CPlz(std::vector<CPlzRecord> table, CWnd* parent) : CPlz(parent) {
-    m_Table = std::move(table);
-    m_bFromProvider = false;
 }
 
 void CPlz::DoDataExchange(CDataExchange* dx) {

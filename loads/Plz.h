@@ -13,7 +13,7 @@ public:
     static constexpr UINT kTemplateId = 242;
     // Takes its copy of the postal-code table (the first dialog reads the archive).
     explicit CPlz(CWnd* parent = nullptr);
-    // Works on the given table instead.
+    // Works on the given table instead, without reading the archive.
     CPlz(std::vector<CPlzRecord> table, CWnd* parent);
 
     void DoDataExchange(CDataExchange* dx) override;
@@ -32,6 +32,7 @@ public:
     CPlzRecord m_Record;
 
 private:
+    void MapHandlers();
     void OnPlzChanged();
     void OnNameChanged();
     void OnMap();
