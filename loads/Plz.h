@@ -37,11 +37,14 @@ private:
     void OnNameChanged();
     void OnMap();
     void OnDblClk(NMHDR* hdr, LRESULT* result);
-    void AddRow(int row, const CPlzRecord& record);
+    // Row row shows the record m_Table[index].
+    void AddRow(int row, size_t index);
     // Takes the selected row as the chosen place; false when no row is selected.
     bool TakeSelection();
 
     bool m_bFromProvider;
+    // The postal codes of m_Table as wide text.
+    std::vector<std::wstring> m_PlzText;
 };
 
 // Whether prefix begins text, character by character ignoring case (letters with diacritics

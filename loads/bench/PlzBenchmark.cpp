@@ -77,11 +77,13 @@ bool MakeArchive(const std::string& dir, std::string& archive) {
 }
 
 struct Stats {
-    double mean = 0, worst = 0;
+    double mean = 0, median = 0, worst = 0;
 };
 
-Stats Summarise(const std::vector<double>& ms) {
+Stats Summarise(std::vector<double> ms) {
     Stats s;
+    std::sort(ms.begin(), ms.end());
+    s.median = ms[ms.size() / 2];
     for (double v : ms) {
         s.mean += v;
         s.worst = std::max(s.worst, v);
@@ -111,8 +113,9 @@ int main(int argc, char** argv) {
         table = provider.GetData();
     }
     const Stats l = Summarise(load);
-    std::printf("archive of %zu places read once: mean %.2f ms, worst %.2f ms (%d runs)\n",
-                table.size(), l.mean, l.worst, runs);
+    std::printf("archive of %zu places read once: mean %.2f ms, median %.2f ms, worst %.2f ms "
+                "(%d runs)\n",
+                table.size(), l.mean, l.median, l.worst, runs);
 
     InitUserInterface();
     CPlz dlg(table, nullptr);
@@ -151,8 +154,8 @@ int main(int argc, char** argv) {
         }
     const Stats m = Summarise(matching);
     std::printf("filter keystroke over %zu places (up to %zu rows listed): mean %.2f ms, "
-                "worst %.2f ms (%zu keystrokes)\n",
-                table.size(), rows, k.mean, k.worst, keystrokes.size());
+                "median %.2f ms, worst %.2f ms (%zu keystrokes)\n",
+                table.size(), rows, k.mean, k.median, k.worst, keystrokes.size());
     std::printf("of which the comparisons alone: mean %.2f ms, worst %.2f ms (%zu matches)\n",
                 m.mean, m.worst, hits);
     dlg.DestroyWindow();
