@@ -185,6 +185,16 @@ TEST(GlaslastRun, FacadeTransomEnteredRefusedComputedPrintedSavedAndReopened) {
                 EXPECT_EQ(v.Text(kB2), L"15.00");
                 EXPECT_TRUE(v.Enabled(kB2));
             })
+            // A series without the carrier clears and disables it.
+            .Click(kKreuz)
+            .Choose(kSerie, L"Orvela FA 50 Riegel flach")
+            .Check([](DialogView& v) {
+                EXPECT_FALSE(v.Enabled(kKreuz));
+                EXPECT_FALSE(v.Checked(kKreuz));
+                EXPECT_TRUE(v.Enabled(kB2));
+            })
+            .Choose(kSerie, L"Orvela FA 50 Riegel")
+            .Type(kB2, L"15")
             .Type(kB3, L"150")
             .Focus(kL)
             .Check([](DialogView& v) {
@@ -315,8 +325,13 @@ TEST(GlaslastRun, RoofTransomOfTheFirstSeriesUsesTheTypedOwnWeight) {
         .Type(kB3, L"150")
         .Focus(kB2)
         .Type(kL, L"200")
-        .Type(kT, L"20")
+        .Type(kT, L"zwanzig")
         .Type(kG, L"0.04")
+        // A field that is no number stops "Weiter" at its message.
+        .Click(IDC_WEITER)
+        .Answer(L"Bitte geben Sie eine Zahl ein.")
+        .In(kInput)
+        .Type(kT, L"20")
         .Click(IDC_WEITER)
         .In(kResult)
         .Check([](DialogView& v) {
