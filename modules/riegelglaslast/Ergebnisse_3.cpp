@@ -34,7 +34,9 @@ constexpr int IDC_AUFLAGER_LABEL = 1369;
 constexpr int IDC_DRUCKEN = 1065;
 
 // The controls of the selected profile.
-constexpr int kProfileGroup[] = {1025, 1033, 1028, IDC_GL_PROFILE, 1056, 1058, 1059, 1060, 1061};
+// 1370 is the frame of the group.
+constexpr int kProfileGroup[] = {1025, 1033, 1028, IDC_GL_PROFILE, 1056,
+                                 1058, 1059, 1060, 1061,           1370};
 
 constexpr unsigned IDS_KEIN_BILD = 32829;
 constexpr unsigned IDS_PROFILTIEFE = 33574;

@@ -346,11 +346,14 @@ TEST(GlaslastRun, RoofTransomOfTheFirstSeriesUsesTheTypedOwnWeight) {
             EXPECT_FALSE(v.Visible(kProfile));
             EXPECT_FALSE(v.Visible(1033));
         })
+        .Screenshot(p.PicturePath("glaslast_roof_result.png"))
         .Click(1065)
         .Do([&] { sheet = PrintedTexts(p.view); })
         .PressEscape();
     EXPECT_TRUE(p.Command(kRoofCommand));
     EXPECT_TRUE(user.Done());
+    EXPECT_EQ(p.prints, 1);
+    EXPECT_TRUE(p.SheetToPng(p.PictureFolder(), "glaslast_roof_sheet"));
     EXPECT_TRUE(HasRow(sheet, L"Dachneigung      ", L": 60.00 Grad"));
     EXPECT_TRUE(HasRow(sheet, L"Riegeleigenlast", L": 0.04 kN/m"));
     EXPECT_TRUE(HasRow(sheet, L"Gewählte Profilserie", L": Brevan Universal 50"));
