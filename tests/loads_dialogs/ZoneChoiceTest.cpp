@@ -1,12 +1,14 @@
-// Zones chosen on the real maps from the German and Dutch pages and from the snow dialog, and
-// the information pictures of the pages.
+// Zones chosen on the real maps and by postal code from the German and Dutch pages and from
+// the snow dialog, and the information pictures of the pages.
 #include "LoadDialogTestSupport.h"
 
 #include "loads/LastDat.h"
 #include "loads/LastDatDE.h"
 #include "loads/LastDatNL.h"
 #include "loads/Lastannahmen.h"
+#include "loads/PlzTable.h"
 #include "loads/SnowValue.h"
+#include "platform/System.h"
 #include "platform/ui/testing/ScriptedUser.h"
 #include "tests/loads_maps/MapsTestSupport.h"
 
@@ -141,6 +143,87 @@ TEST_F(ZoneChoice, TheInformationPicturesOpenAndChangeNothing) {
     EXPECT_FALSE(RunLastannahmen(kElementFacade, &kL, &kB1, &kB2, 1, loads, err));
     EXPECT_TRUE(user.Done());
     EXPECT_TRUE(loads.IsEqual(before));
+}
+
+// The postal-code dialog reads the archive delivered in the program folder, once per run.
+class PostalCodeChoice : public LoadDialogTest {
+protected:
+    void SetUp() override {
+        LoadDialogTest::SetUp();
+        OverrideModuleFileName(CString(KV_PROGRAM_DIR "/Kavero"));
+    }
+    void TearDown() override {
+        OverrideModuleFileName(CString());
+        LoadDialogTest::TearDown();
+    }
+    static const CPlzRecord& Place(const char* plz) {
+        for (const CPlzRecord& r : CPlzTable::GetInstance())
+            if (r.m_strPlz == plz)
+                return r;
+        ADD_FAILURE() << "no place " << plz;
+        static const CPlzRecord none;
+        return none;
+    }
+};
+
+TEST_F(PostalCodeChoice, TheGermanPageTakesTheWindZoneOfThePlace) {
+    const CPlzRecord& schwerin = Place("19053");
+    ASSERT_NE(schwerin.m_nWindZone, 1u) << "a place whose zone differs from the default";
+    la::CLastDat loads;
+    ScriptedUser user;
+    user.In(kDialog)
+        .Click(kModeCountry)
+        // Cancelled: nothing changes.
+        .Click(1156)
+        .In(242)
+        .Type(1234, L"19053")
+        .Click(2)
+        .In(kDialog)
+        .Check([](DialogView& v) { EXPECT_TRUE(v.Checked(1195)); })
+        .Click(1156)
+        .In(242)
+        .Type(1234, L"19053")
+        .Choose(1106, 0)
+        .Click(1)
+        .In(kDialog)
+        .Check([&](DialogView& v) {
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(v.Checked(1194 + i), DWORD(i) == schwerin.m_nWindZone) << i;
+        })
+        .PressEscape();
+    std::wstring err;
+    EXPECT_FALSE(RunLastannahmen(kElementFacade, &kL, &kB1, &kB2, 1, loads, err));
+    EXPECT_TRUE(user.Done());
+}
+
+TEST_F(PostalCodeChoice, TheSnowDialogTakesSnowZoneAndLowlandButNotTheAltitude) {
+    const CPlzRecord& berlin = Place("10115");
+    CSnowValue value;
+    value.SetZone(4);
+    value.SetAltitude(35.0);
+    la::CLastDat loads;
+    ScriptedUser user;
+    user.In(kSnow)
+        .Type(1257, L"40")
+        .Click(1156)
+        .In(242)
+        .Type(1234, L"10115")
+        .Choose(1106, 0)
+        .Click(1)
+        .In(kSnow)
+        .Check([&](DialogView& v) {
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(v.Checked(1252 + i), DWORD(i) == berlin.m_nSchneeZone) << i;
+            EXPECT_EQ(v.Checked(1320), berlin.m_bTiefebene != 0);
+            EXPECT_EQ(v.Text(1257), CString(L"35.00")) << "the stored altitude is shown again";
+        })
+        .Click(1);
+    std::wstring err;
+    EXPECT_TRUE(RunSchneelast(value, loads, err));
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(value.GetZone(), int32_t(berlin.m_nSchneeZone));
+    EXPECT_EQ(value.GetLowland(), berlin.m_bTiefebene != 0);
+    EXPECT_DOUBLE_EQ(value.GetAltitude(), 35.0);
 }
 
 } // namespace
