@@ -1,5 +1,7 @@
 #include "wizard/ModulePages.h"
 
+#include "modules/common/Ergebnisse_12567.h"
+#include "modules/schraegdach/Schraegdach.h"
 #include "modules/statprofile/Ergebnisse_4.h"
 #include "modules/statprofile/StatProfile.h"
 #include "modules/waermedehnung/ErgebnisseWaermedehnung.h"
@@ -37,7 +39,8 @@ ModulePages MakeZweifeldtraegerWindPages() {
 
 // CSchraegdach 131 (result page); CErgebnisse_12567 133.
 ModulePages MakeSchraegdachPages() {
-    return {};
+    auto* result = new CErgebnisse_12567(nullptr);
+    return {new CSchraegdach(result), result, nullptr};
 }
 
 // CZweifeldtraeger_Dach 140 (result page); CErgebnisse_12567 133.
