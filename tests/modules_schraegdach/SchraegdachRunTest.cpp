@@ -276,3 +276,103 @@ TEST(SchraegdachRun, RafterFromTheMenuIsComputedPrintedSavedAndReopened) {
                              L": 0.85 kN/m² - SLZ 2*", L"*(norddeutsche Tiefebene)"})
         EXPECT_TRUE(Has(sheet, t)) << WideToUtf8(t);
 }
+
+TEST(SchraegdachRun, RefusalsKeepThePageWithItsEntriesAndTheHelpOpensByUrl) {
+    StartedProgram p;
+    ASSERT_TRUE(p.started);
+    SetDecimalSeparator(L'.');
+    CMassManager::Instance().mode = 0;
+    std::vector<std::wstring> urls;
+    bool desktopTakes = true;
+    const ShellOpenHandler previous = SetShellOpenHandler([&](const CString& url) {
+        urls.push_back(url.str());
+        return desktopTakes;
+    });
+    {
+        ScriptedUser user;
+        user.In(kInput)
+            .Click(kHilfe)
+            .Do([&] { desktopTakes = false; })
+            .Click(kHilfe)
+            .Answer(L"Konnte die Hilfe nicht öffnen!")
+            .In(kInput)
+            .Click(IDC_WEITER)
+            .Answer(L"Die Länge des Sparrens muß definiert sein!")
+            .In(kInput)
+            // Vertical: a projection gives no rafter, a rafter no projection.
+            .Type(kNeigung, L"90")
+            .Type(kGFL, L"300")
+            .Focus(kB1)
+            .Check([](DialogView& v) { EXPECT_EQ(v.Text(kDFL), L"0.00"); })
+            .Click(IDC_WEITER)
+            .Answer(L"Die Länge des Sparrens muß definiert sein!")
+            .In(kInput)
+            .Type(kDFL, L"300")
+            .Focus(kB1)
+            .Check([](DialogView& v) { EXPECT_EQ(v.Text(kGFL), L"0.00"); })
+            // The pitch keeps the length edited last: the rafter.
+            .Type(kNeigung, L"60")
+            .Focus(kB1)
+            .Check([](DialogView& v) {
+                EXPECT_EQ(v.Text(kDFL), L"300.00");
+                EXPECT_EQ(v.Text(kGFL), L"150.00");
+            })
+            .Type(kGFL, L"100")
+            .Type(kNeigung, L"0")
+            .Focus(kB1)
+            .Check([](DialogView& v) {
+                EXPECT_EQ(v.Text(kGFL), L"100.00");
+                EXPECT_EQ(v.Text(kDFL), L"100.00");
+            })
+            // Drift without the building's width.
+            .Type(kB1, L"100")
+            .Click(kVerwehung)
+            .Click(IDC_WEITER)
+            .Answer(L"Ungültiger Wert!")
+            .In(kInput)
+            .Check([](DialogView& v) { EXPECT_EQ(v.FocusId(), kBreite); })
+            // Outside the pitch range.
+            .Type(kNeigung, L"91")
+            .Click(IDC_WEITER)
+            .Answer(L"Geben Sie eine Zahl zwischen 0 und 90 ein.")
+            .In(kInput)
+            .Check([](DialogView& v) { EXPECT_EQ(v.Text(kDFL), L"100.00"); })
+            .PressEscape();
+        EXPECT_TRUE(p.Command(32826));
+        EXPECT_TRUE(user.Done());
+    }
+    SetShellOpenHandler(previous);
+    ASSERT_EQ(urls.size(), 2u);
+    for (const std::wstring& url : urls) {
+        EXPECT_EQ(url.rfind(L"file://", 0), 0u) << WideToUtf8(url);
+        EXPECT_NE(url.find(L"/infos/infodach.pdf"), std::wstring::npos) << WideToUtf8(url);
+    }
+
+    // Load data whose velocity pressure cannot be evaluated: each case of the automatic
+    // choice says so and the page stays.
+    auto* position = new CSchraegdachPosition(L"");
+    la::CLastDatDE broken;
+    broken.SetWindZone(7);
+    position->m_LastDat.SetData(broken);
+    position->m_dDachneigung = 30.0;
+    position->m_dSparrenlaengeL2 = 4.0;
+    position->m_dSparrenlaengeL1 = 3.4641;
+    position->m_dLaengeGrScheibe = 2.0;
+    position->m_dSparrenabstandLinks = position->m_dSparrenabstandRechts = 1.0;
+    position->m_dZulFGes = 2.0;
+    position->m_dDurchbiegungScheibe = 1.0;
+    GetCurrentAuftrag().SetCurrentPosition(position, false);
+    const std::wstring invalid = LoadResString(40201);
+    ScriptedUser user;
+    user.In(kInput)
+        .Click(IDC_WEITER)
+        .Answer(invalid.c_str())
+        .Answer(invalid.c_str())
+        .In(kInput)
+        .Check([](DialogView& v) { EXPECT_EQ(v.Text(kDFL), L"400.00"); })
+        .PressEscape();
+    CGUIManager::GetInstance().StartSchraegdach();
+    CGUIManager::GetInstance().RunModule();
+    EXPECT_TRUE(user.Done());
+    CGUIManager::GetInstance().DeleteAll();
+}
