@@ -1,6 +1,8 @@
 #include "wizard/ModulePages.h"
 
 #include "modules/common/Ergebnisse_12567.h"
+#include "modules/lamelle/ErgebnisseLamelle.h"
+#include "modules/lamelle/Lamelle.h"
 #include "modules/schraegdach/Schraegdach.h"
 #include "modules/statprofile/Ergebnisse_4.h"
 #include "modules/statprofile/StatProfile.h"
@@ -60,7 +62,9 @@ ModulePages MakeArdolitPages() {
 
 // CLamelle 276 (result page); CErgebnisseLamelle 277.
 ModulePages MakeLamellePages() {
-    return {};
+    CEavDialog* result = new CErgebnisseLamelle(nullptr);
+    CEavDialog* input = new CLamelle(dynamic_cast<CErgebnisseLamelle*>(result));
+    return {input, result, nullptr};
 }
 
 // CWaermedehnung 170 (result page); CErgebnisseWaermedehnung 172.
