@@ -8,6 +8,7 @@
 #include "modules/statprofile/StatProfile.h"
 #include "modules/waermedehnung/ErgebnisseWaermedehnung.h"
 #include "modules/waermedehnung/Waermedehnung.h"
+#include "modules/zweifelddach/Zweifeldtraeger_Dach.h"
 #include "project/Position.h"
 
 // Each module fills in its builder here once its pages exist: the result pages first, without a
@@ -47,7 +48,8 @@ ModulePages MakeSchraegdachPages() {
 
 // CZweifeldtraeger_Dach 140 (result page); CErgebnisse_12567 133.
 ModulePages MakeZweifeldtraegerDachPages() {
-    return {};
+    auto* result = new CErgebnisse_12567(nullptr);
+    return {new CZweifeldtraeger_Dach(result), result, nullptr};
 }
 
 // CRiegelGlaslast 135 (result page); CErgebnisse_3 136.

@@ -123,7 +123,8 @@ void SetChosenRoofProfile(CBerechnungsErgebnis& r, double W, double I, double pa
                           double span) {
     if (std::fabs(I) <= 1e-6 || std::fabs(W) <= 1e-6)
         return;
-    r.stress = r.spanMoment / W;
+    // The larger of span and support moment: over a middle support the support governs.
+    r.stress = std::max(std::fabs(r.spanMoment), std::fabs(r.supportMoment)) / W;
     r.deflection = r.deflectionAtRequiredI * (r.requiredI / I);
     r.paneDeflection = paneLength * paneLength * r.deflection / (span * span);
 }

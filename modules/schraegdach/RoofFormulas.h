@@ -61,7 +61,8 @@ CBerechnungsErgebnis SchraegdachLoadCase(const SchraegdachInput& in, unsigned lo
                                          const CLoadRecord& wind, const RoofDrift& drift,
                                          double qAtHeight);
 
-// Stress, deflection and pane deflection of the chosen profile (W cm³, I cm⁴) into the record;
-// nothing when the profile has no section values. span is the deflection span (m).
+// Stress (of the larger of span and support moment), deflection and pane deflection of the
+// chosen profile (W cm³, I cm⁴) into the record; nothing when the profile has no section
+// values. span is the deflection span (m).
 void SetChosenRoofProfile(CBerechnungsErgebnis& r, double W, double I, double paneLength,
                           double span);

@@ -60,16 +60,6 @@ constexpr unsigned IDS_HOEHENSPRUNG = 61556;
 constexpr unsigned IDS_WANDHOEHE = 61515;
 constexpr unsigned IDS_GEBAEUDEBREITE = 61540;
 constexpr unsigned IDS_NEIGUNG_GEBAEUDE = 61541;
-constexpr unsigned IDS_BELASTUNG = 33545;
-constexpr unsigned IDS_EIGENGEWICHT = 33546;
-constexpr unsigned IDS_SCHNEELAST = 33547;
-constexpr unsigned IDS_TIEFEBENE = 61549;
-constexpr unsigned IDS_EINBAUHOEHE = 33498;
-constexpr unsigned IDS_GESCHWINDIGKEITSDRUCK = 33499;
-constexpr unsigned IDS_WINDZONE = 61532;
-constexpr unsigned IDS_GELAENDEPROFIL = 61533;
-constexpr unsigned IDS_FAKTOR = 33502;
-constexpr unsigned IDS_FGES = 33503;
 constexpr unsigned IDS_KEIN_SPARREN = 61528;
 constexpr unsigned IDS_UNGUELTIG = 61447;
 constexpr unsigned IDS_KEINE_HILFE = 61626;
@@ -449,39 +439,7 @@ void CSchraegdach::PrintPage(CDC* dc, CRect& rect) {
                        grad);
     }
 
-    // Three groups, so the long wind labels do not push the snow text off the sheet.
-    column = RoofValueColumn(dc, xM, {Res(IDS_EIGENGEWICHT), Res(IDS_SCHNEELAST)});
-    dc->SelectObject(GetPrintFontBold());
-    dc->TextOut(xM, row(0), Res(IDS_BELASTUNG));
-    PrintValueLine(dc, xM, row(1.5), column, Res(IDS_EIGENGEWICHT), m_dEigengewicht, L" kN/m²");
-    const bool lowland = IsLowlandFactor(model.GetTiefebeneFaktor());
-    const CString zone = model.GetSchneelastzonenText();
-    const double sk = model.GetSchneelastBoden();
-    if (!zone.IsEmpty()) {
-        CString text;
-        text.Format(L"%.2f kN/m²", sk);
-        text += L" - " + zone;
-        if (lowland)
-            text += L"*";
-        PrintLabelValue(dc, xM, row(2.5), column, Res(IDS_SCHNEELAST), text);
-    } else {
-        PrintValueLine(dc, xM, row(2.5), column, Res(IDS_SCHNEELAST), sk, L" kN/m²");
-    }
-    column = RoofValueColumn(dc, xM,
-                             {Res(IDS_EINBAUHOEHE), Res(IDS_GESCHWINDIGKEITSDRUCK),
-                              Res(IDS_WINDZONE), Res(IDS_GELAENDEPROFIL)});
-    PrintLabelValue(dc, xM, row(3.5), column, Res(IDS_EINBAUHOEHE), model.GetHeightText());
-    PrintValueLine(dc, xM, row(4.5), column, Res(IDS_GESCHWINDIGKEITSDRUCK),
-                   model.GetVelocityPressure(), L" kN/m²");
-    PrintLabelValue(dc, xM, row(5.5), column, Res(IDS_WINDZONE), model.GetWindZoneText());
-    PrintLabelValue(dc, xM, row(6.5), column, Res(IDS_GELAENDEPROFIL), model.GetTerrainText());
-    column = RoofValueColumn(dc, xM, {Res(IDS_FAKTOR), Res(IDS_FGES)});
-    PrintValueLine(dc, xM, row(8.5), column, Res(IDS_FAKTOR), m_dFaktor, L"");
-    PrintValueLine(dc, xM, row(9.5), column, Res(IDS_FGES), mass.FromCentimetres(m_dFGes), unit);
-    if (lowland) {
-        dc->SelectObject(GetPrintFontNormal());
-        dc->TextOut(xM, row(13), L"*" + Res(IDS_TIEFEBENE));
-    }
+    PrintRoofLoadColumn(dc, xM, y0, h, model, m_dEigengewicht, m_dFaktor, m_dFGes);
 
     dc->MoveTo(rect.left, row(14));
     dc->LineTo(rect.right, row(14));
