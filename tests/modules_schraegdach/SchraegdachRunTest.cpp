@@ -375,4 +375,34 @@ TEST(SchraegdachRun, RefusalsKeepThePageWithItsEntriesAndTheHelpOpensByUrl) {
     CGUIManager::GetInstance().RunModule();
     EXPECT_TRUE(user.Done());
     CGUIManager::GetInstance().DeleteAll();
+
+    // Dead load alone (no wind data, no snow): pressure and suction need the same Ix,
+    // 2 · 5 · 0.25 · 4⁴ / (384 · 7000 · 2) · 10⁶ = 119.05 cm⁴, and suction is reported.
+    auto* deadLoad = new CSchraegdachPosition(L"");
+    deadLoad->m_dEigengewicht = 0.5;
+    deadLoad->m_dSparrenlaengeL2 = deadLoad->m_dSparrenlaengeL1 = 4.0;
+    deadLoad->m_dLaengeGrScheibe = 1.0;
+    deadLoad->m_dSparrenabstandLinks = deadLoad->m_dSparrenabstandRechts = 1.0;
+    deadLoad->m_dZulFGes = 2.0;
+    deadLoad->m_dDurchbiegungScheibe = 1.0;
+    deadLoad->m_Schnee.SetMode(1);
+    deadLoad->m_Schnee.SetTypedLoad(0.0);
+    GetCurrentAuftrag().SetCurrentPosition(deadLoad, false);
+    ScriptedUser tie;
+    tie.In(kInput)
+        .Check([](DialogView& v) { EXPECT_EQ(v.Text(kSchnee), L"0.00"); })
+        .Click(IDC_WEITER)
+        .In(kResult)
+        .Check([](DialogView& v) {
+            EXPECT_NE(v.Caption().str().find(L"Lastfall 2"), std::wstring::npos)
+                << WideToUtf8(v.Caption().str());
+            EXPECT_EQ(v.Text(kErfI), L" 119.05 cm^4");
+            // No snow: the drift texts stay as they were.
+            EXPECT_EQ(v.Text(kMfZus), L" - ");
+        })
+        .PressEscape();
+    CGUIManager::GetInstance().StartSchraegdach();
+    CGUIManager::GetInstance().RunModule();
+    EXPECT_TRUE(tie.Done());
+    CGUIManager::GetInstance().DeleteAll();
 }
