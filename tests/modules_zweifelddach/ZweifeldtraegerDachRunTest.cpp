@@ -8,6 +8,7 @@
 #include "platform/Encoding.h"
 #include "platform/Locale.h"
 #include "platform/MessageBox.h"
+#include "platform/Resources.h"
 #include "platform/frame/PrintRecorder.h"
 #include "platform/ui/testing/ScriptedUser.h"
 #include "tests/support/StartedProgram.h"
@@ -204,4 +205,38 @@ TEST(ZweifeldtraegerDachRun, TwoSpanRafterFromTheMenuIsComputedPrintedSavedAndRe
     EXPECT_TRUE(p.Command(32791));
     EXPECT_TRUE(user.Done());
     CMassManager::Instance().mode = 0;
+}
+
+TEST(ZweifeldtraegerDachRun, BothRoofPagesInEnglishAndFrench) {
+    StartedProgram p;
+    ASSERT_TRUE(p.started);
+    const struct {
+        const char *library, *tag;
+        const wchar_t *next, *drift, *spacing;
+    } cases[] = {
+        {"/KaveroENU.dll", "en", L"Next", L"Load from snow drift", L"Rafter spacing left (B1)"},
+        {"/KaveroFRA.dll", "fr", L"Suivant", L"Charge due à la congère",
+         L"Entraxe gauche (B1)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.library);
+        ASSERT_TRUE(
+            LoadResourceLibrary(CString((std::string(KV_PROGRAM_DIR) + c.library).c_str())));
+        ScriptedUser user;
+        user.In(131)
+            .Check([&](DialogView& v) {
+                EXPECT_EQ(v.Text(IDC_WEITER), c.next);
+                EXPECT_EQ(v.Text(1318), c.drift);
+            })
+            .Screenshot(p.PicturePath(std::string("schraegdach_input_") + c.tag + ".png"))
+            .PressEscape();
+        EXPECT_TRUE(p.Command(32826));
+        user.In(kInput)
+            .Check([&](DialogView& v) { EXPECT_EQ(v.Text(-6), c.spacing); })
+            .Screenshot(p.PicturePath(std::string("zweifelddach_input_") + c.tag + ".png"))
+            .PressEscape();
+        EXPECT_TRUE(p.Command(32827));
+        EXPECT_TRUE(user.Done());
+        ResetResourceModule();
+    }
 }
