@@ -392,7 +392,10 @@ bool CSchraegdach::Calculate(UINT& reportedCase) {
 }
 
 void CSchraegdach::OnWeiter() {
-    UpdateData(TRUE);
+    // A field that could not be taken keeps the page with its message; nothing is computed
+    // from the other fields.
+    if (!UpdateData(TRUE))
+        return;
     if (!Validate())
         return;
     // A failed load evaluation keeps the page with its entries.

@@ -324,7 +324,10 @@ bool CZweifeldtraeger_Dach::Calculate(UINT& reportedCase) {
 }
 
 void CZweifeldtraeger_Dach::OnWeiter() {
-    UpdateData(TRUE);
+    // A field that could not be taken keeps the page with its message; nothing is computed
+    // from the other fields.
+    if (!UpdateData(TRUE))
+        return;
     if (!Validate())
         return;
     // A failed load case keeps the page with its entries.
