@@ -19,7 +19,6 @@
 #include "project/SchraegdachPosition.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace {
