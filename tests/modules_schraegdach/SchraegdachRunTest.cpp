@@ -284,6 +284,7 @@ TEST(SchraegdachRun, RefusalsKeepThePageWithItsEntriesAndTheHelpOpensByUrl) {
     CMassManager::Instance().mode = 0;
     std::vector<std::wstring> urls;
     bool desktopTakes = true;
+    std::vector<std::wstring> sheet;
     const ShellOpenHandler previous = SetShellOpenHandler([&](const CString& url) {
         urls.push_back(url.str());
         return desktopTakes;
@@ -400,9 +401,14 @@ TEST(SchraegdachRun, RefusalsKeepThePageWithItsEntriesAndTheHelpOpensByUrl) {
             // No snow: the drift texts stay as they were.
             EXPECT_EQ(v.Text(kMfZus), L" - ");
         })
+        .Click(IDC_ERG_DRUCKEN)
+        .Do([&] { sheet = PrintedTexts(p.view); })
         .PressEscape();
     CGUIManager::GetInstance().StartSchraegdach();
     CGUIManager::GetInstance().RunModule();
     EXPECT_TRUE(tie.Done());
     CGUIManager::GetInstance().DeleteAll();
+    // A typed snow load has no zone: a plain value line, like the velocity pressure.
+    EXPECT_EQ(std::count(sheet.begin(), sheet.end(), L": 0.00  kN/m²"), 2);
+    EXPECT_FALSE(Has(sheet, L": 0.00 kN/m² - SLZ 2"));
 }
