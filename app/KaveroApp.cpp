@@ -96,6 +96,11 @@ BOOL CKaveroApp::InitInstance() {
     if (!ProcessShellCommand(cmdInfo))
         return FALSE;
 
+    CDataManager::SetFileChooser(
+        [](const CString& ext, const CString& name, const CString& filter, CString& path) {
+            const auto& ask = GetRunSeams().profileDataFileDialog;
+            return ask && ask(ext, name, filter, path);
+        });
     CDataManager::GetInstance().ImportMakerProfiles(m_KaveroDataFile);
 
     m_pMainWnd->ShowWindow(SW_SHOWNORMAL);

@@ -1,21 +1,155 @@
 #include "loads/Plz.h"
 
-CPlz::CPlz(CWnd* parent) : CDialog(242, parent) {}
+#include "core/Helpers.h"
+#include "loads/Dataprovider.h"
+#include "loads/PlzSettings.h"
+#include "loads/PlzTable.h"
+#include "platform/Encoding.h"
+#include "platform/MessageBox.h"
+#include "platform/Shell.h"
+#include "platform/ui/DataExchange.h"
+
+namespace {
+
+constexpr UINT kPlzEdit = 1234;
+constexpr UINT kNameEdit = 1100;
+constexpr UINT kList = 1106;
+constexpr UINT kMapButton = 1105;
+constexpr int kPlzLength = 5;
+
+constexpr UINT kColumnPlz = 61454;
+constexpr UINT kColumnName = 61455;
+constexpr UINT kColumnWind = 61456;
+constexpr UINT kColumnSnow = 61639;
+constexpr UINT kMsgArchiveMissing = 61791;
+constexpr UINT kMsgArchiveUnreadable = 61792;
+
+wchar_t FoldCase(wchar_t c) {
+    // The capital sharp s folds to the small one; the rest as the program's lower casing.
+    return c == 0x1E9E ? wchar_t(0xDF) : WideToLower(c);
+}
+
+} // namespace
+
+bool IsPrefixNoCase(const std::wstring& prefix, const std::wstring& text) {
+    if (prefix.size() > text.size())
+        return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (FoldCase(prefix[i]) != FoldCase(text[i]))
+            return false;
+    return true;
+}
+
+CPlz::CPlz(CWnd* parent)
+    : CDialog(kTemplateId, parent), m_Table(CPlzTable::GetInstance()), m_bFromProvider(true) {
+    MapControl(EN_CHANGE, kPlzEdit, [this] { OnPlzChanged(); });
+    MapControl(EN_CHANGE, kNameEdit, [this] { OnNameChanged(); });
+    MapCommand(kMapButton, [this] { OnMap(); });
+    MapNotify(NM_DBLCLK, kList, [this](NMHDR* hdr, LRESULT* result) { OnDblClk(hdr, result); });
+}
+
+CPlz::CPlz(std::vector<CPlzRecord> table, CWnd* parent) : CPlz(parent) {
+    m_Table = std::move(table);
+    m_bFromProvider = false;
+}
 
 void CPlz::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
+    DDX_Control(dx, kList, m_List);
+    DDX_Text(dx, kPlzEdit, m_strPlz);
+    DDV_MaxChars(dx, m_strPlz, kPlzLength);
 }
-BOOL CPlz::OnInitDialog() {
-    return CDialog::OnInitDialog();
-}
-void CPlz::OnOK() {}
-void CPlz::FilterByPlz(const CString&) {}
-void CPlz::FilterByName(const CString&) {}
-void CPlz::OnPlzChanged() {}
-void CPlz::OnNameChanged() {}
-void CPlz::OnMap() {}
-void CPlz::OnDblClk(NMHDR*, LRESULT*) {}
 
-bool RunPlz(CPlzRecord&) {
-    return false;
+BOOL CPlz::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_List.InsertColumn(0, LoadResString(kColumnPlz).c_str(), LVCFMT_LEFT, 90);
+    m_List.InsertColumn(1, LoadResString(kColumnName).c_str(), LVCFMT_LEFT, 240);
+    m_List.InsertColumn(2, LoadResString(kColumnWind).c_str(), LVCFMT_LEFT, 80);
+    m_List.InsertColumn(3, LoadResString(kColumnSnow).c_str(), LVCFMT_LEFT, 80);
+    m_List.SetExtendedStyle(LVS_EX_FULLROWSELECT);
+    if (m_bFromProvider) {
+        dp::CDataprovider& provider = dp::CDataprovider::Instance();
+        if (provider.TakeFailureReport()) {
+            const UINT id = provider.GetStatus() == dp::PlzLoadStatus::kMissing
+                                ? kMsgArchiveMissing
+                                : kMsgArchiveUnreadable;
+            AfxMessageBox(LoadResStringFormat(id, provider.GetArchivePath().str()).c_str(),
+                          MB_ICONWARNING);
+        }
+    }
+    return TRUE;
+}
+
+void CPlz::AddRow(int row, const CPlzRecord& record) {
+    m_List.InsertItem(row, Utf8ToWide(record.m_strPlz).c_str());
+    m_List.SetItemText(row, 1, record.m_strOrt);
+    m_List.SetItemText(row, 2, IntToWString(static_cast<int>(record.m_nWindZone) + 1).c_str());
+    m_List.SetItemText(row, 3, record.GetSnowZoneText());
+    m_List.SetItemData(row, reinterpret_cast<DWORD_PTR>(&record));
+}
+
+void CPlz::FilterByPlz(const CString& text) {
+    m_List.DeleteAllItems();
+    if (text.IsEmpty())
+        return;
+    int row = 0;
+    for (const CPlzRecord& record : m_Table)
+        if (IsPrefixNoCase(text.str(), Utf8ToWide(record.m_strPlz)))
+            AddRow(row++, record);
+}
+
+void CPlz::FilterByName(const CString& text) {
+    m_List.DeleteAllItems();
+    if (text.IsEmpty())
+        return;
+    int row = 0;
+    for (const CPlzRecord& record : m_Table)
+        if (IsPrefixNoCase(text.str(), record.m_strOrt.str()))
+            AddRow(row++, record);
+}
+
+void CPlz::OnPlzChanged() {
+    CString text;
+    GetDlgItemText(kPlzEdit, text);
+    FilterByPlz(text);
+}
+
+void CPlz::OnNameChanged() {
+    CString text;
+    GetDlgItemText(kNameEdit, text);
+    FilterByName(text);
+}
+
+void CPlz::OnMap() {
+    ShellOpenWebPage(GetPlzMapAddress());
+}
+
+bool CPlz::TakeSelection() {
+    const int row = m_List.GetNextItem(-1, LVNI_SELECTED);
+    if (row < 0)
+        return false;
+    m_Record = *reinterpret_cast<const CPlzRecord*>(m_List.GetItemData(row));
+    return true;
+}
+
+void CPlz::OnOK() {
+    if (!TakeSelection()) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    CDialog::OnOK();
+}
+
+void CPlz::OnDblClk(NMHDR*, LRESULT*) {
+    // Every place is taken, whatever its wind zone, as OK takes it.
+    if (TakeSelection())
+        CDialog::OnOK();
+}
+
+bool RunPlz(CPlzRecord& out) {
+    CPlz dlg;
+    if (dlg.DoModal() != IDOK)
+        return false;
+    out = dlg.m_Record;
+    return true;
 }

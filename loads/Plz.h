@@ -10,7 +10,11 @@
 // text and hands back the chosen one.
 class CPlz : public CDialog {
 public:
+    static constexpr UINT kTemplateId = 242;
+    // Takes its copy of the postal-code table (the first dialog reads the archive).
     explicit CPlz(CWnd* parent = nullptr);
+    // Works on the given table instead.
+    CPlz(std::vector<CPlzRecord> table, CWnd* parent);
 
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
@@ -32,7 +36,16 @@ private:
     void OnNameChanged();
     void OnMap();
     void OnDblClk(NMHDR* hdr, LRESULT* result);
+    void AddRow(int row, const CPlzRecord& record);
+    // Takes the selected row as the chosen place; false when no row is selected.
+    bool TakeSelection();
+
+    bool m_bFromProvider;
 };
+
+// Whether prefix begins text, character by character ignoring case (letters with diacritics
+// and the sharp s included). An empty prefix begins every text.
+bool IsPrefixNoCase(const std::wstring& prefix, const std::wstring& text);
 
 // Shows the dialog; on OK copies the chosen place into out and returns true, else leaves out
 // as it was.

@@ -1,5 +1,7 @@
 #include "wizard/ModulePages.h"
 
+#include "modules/lamelle/ErgebnisseLamelle.h"
+#include "modules/lamelle/Lamelle.h"
 #include "modules/statprofile/Ergebnisse_4.h"
 #include "modules/statprofile/StatProfile.h"
 #include "modules/waermedehnung/ErgebnisseWaermedehnung.h"
@@ -57,7 +59,9 @@ ModulePages MakeArdolitPages() {
 
 // CLamelle 276 (result page); CErgebnisseLamelle 277.
 ModulePages MakeLamellePages() {
-    return {};
+    CEavDialog* result = new CErgebnisseLamelle(nullptr);
+    CEavDialog* input = new CLamelle(dynamic_cast<CErgebnisseLamelle*>(result));
+    return {input, result, nullptr};
 }
 
 // CWaermedehnung 170 (result page); CErgebnisseWaermedehnung 172.

@@ -140,8 +140,13 @@ int CListCtrl::InsertItem(int index, const wchar_t* text, int image) {
             c, Qt::Alignment(v->headerItem()->data(c, Qt::TextAlignmentRole).toInt()));
     if (v->smallImages && image >= 0)
         it->setIcon(0, ImageListIcon(v->smallImages, image));
+    const bool inStep = v->sentStates.size() == size_t(n);
     v->insertTopLevelItem(index, it);
-    Resync(v);
+    // Only the new row's state is new: refilling a long list stays linear.
+    if (inStep)
+        v->sentStates.insert(v->sentStates.begin() + index, v->RowState(index));
+    else
+        Resync(v);
     return index;
 }
 

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -636,9 +637,16 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
         area = owner->frameGeometry();
     else if (QScreen* s = QGuiApplication::primaryScreen())
         area = s->availableGeometry();
-    if (w->isWindow())
-        w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
-    else
+    if (w->isWindow()) {
+        // Centred with its frame, and never beyond the area's top left or bottom right.
+        const QSize outer = w->frameGeometry().size().expandedTo(w->size());
+        QPoint at = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
+        if (area.isValid()) {
+            at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
+            at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
+        }
+        w->move(at);
+    } else
         w->move((w->parentWidget()->width() - w->width()) / 2,
                 (w->parentWidget()->height() - w->height()) / 2);
 }

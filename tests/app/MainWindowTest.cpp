@@ -18,6 +18,7 @@
 #include "platform/Shell.h"
 #include "platform/Encoding.h"
 #include "platform/System.h"
+#include "platform/frame/FileDialog.h"
 #include "platform/frame/Print.h"
 #include "platform/frame/PrintRecorder.h"
 #include "platform/ui/DC.h"
@@ -35,6 +36,7 @@
 #include <algorithm>
 #include <unistd.h>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -207,10 +209,59 @@ TEST_F(Start, MainWindowShowsTheEditionsMenuToolbarAndStatusBar) {
     EXPECT_GT(app.m_KaveroDataFile.GetSize(), 0);
 
     PumpWaitingMessages();
+    // Centred at its final size inside the screen's area for windows (the tests' screen is
+    // 1366 x 768; a pixel of frame either way).
+    const RECT area = kvtest::ScreenWorkArea(), r = kvtest::WindowFrame(frame);
+    EXPECT_GE(r.left, area.left);
+    EXPECT_GE(r.top, area.top);
+    EXPECT_LE(r.right, area.right);
+    EXPECT_LE(r.bottom, area.bottom);
+    EXPECT_LE(std::abs((r.left - area.left) - (area.right - r.right)), 2);
+    EXPECT_LE(std::abs((r.top - area.top) - (area.bottom - r.bottom)), 2);
+    EXPECT_EQ(r.right - r.left, 1000);
     EXPECT_TRUE(kvtest::SaveScreenshot(
         frame, ScreenshotPath(home.root, kBrevan ? "main_brevan.png" : "main_orvela.png")));
     app.ExitInstance();
     EXPECT_FALSE(CDataManager::GetInstance().GetDatabase().IsOpen());
+}
+
+// A program folder without "*.sdb": the shipped program asks for the file with the open
+// dialog and reads the chosen one; cancelled, it starts with an empty table and no message.
+class StartWithoutProfileData : public Start {
+protected:
+    int StartAndAnswer(bool choose) {
+        const std::string program = home.root + "/ohneDaten";
+        const std::string elsewhere = home.root + "/daten/Katalog.sdb";
+        ScopedTestHome::Run("cp -r '" + Folders().program + "' '" + program + "' && mkdir -p '" +
+                            home.root + "/daten' && mv '" + program + "/Profdata.sdb' '" +
+                            elsewhere + "'");
+        ProgramFolders::UseProgram(program);
+        CKaveroApp app;
+        kvtest::ScriptedUser user;
+        user.In(kFileOpenDialogId).Check([](kvtest::DialogView& v) {
+            EXPECT_EQ(v.Caption().str(), L"Öffnen");
+            EXPECT_EQ(v.Text(kFileNameEditId).str(), L"Profdata");
+        });
+        user.Screenshot(ScreenshotPath(home.root, "profile_data_dialog.png"));
+        if (choose)
+            user.Type(kFileNameEditId, CString(elsewhere.c_str())).Click(IDOK);
+        else
+            user.Click(IDCANCEL);
+        EXPECT_TRUE(app.InitInstance());
+        EXPECT_TRUE(user.Done());
+        EXPECT_TRUE(messages.empty());
+        const int records = app.m_KaveroDataFile.GetSize();
+        app.ExitInstance();
+        return records;
+    }
+};
+
+TEST_F(StartWithoutProfileData, TheChosenFileIsRead) {
+    EXPECT_GT(StartAndAnswer(true), 100);
+}
+
+TEST_F(StartWithoutProfileData, CancelledNothingIsRead) {
+    EXPECT_EQ(StartAndAnswer(false), 0);
 }
 
 TEST_F(Start, SecondInstanceOfTheEditionIsRefusedAndTheTableIsNotTouched) {
@@ -292,10 +343,23 @@ TEST_F(Start, HelpOpensTheDocumentOfTheLanguageOrSaysItCannot) {
     EXPECT_EQ(opened[0].Find(L"file://"), 0);
     EXPECT_TRUE(messages.empty());
 
+    // The message names the document, which the user can then open himself.
+    const std::wstring document = std::wstring(Folders().program.begin(), Folders().program.end()) +
+                                  L"/infos/KaveroHelpDE.pdf";
+    SetShellOpenHandler([&](const CString& url) {
+        opened.push_back(url);
+        return false; // no viewer for PDF documents
+    });
+    Frame(app)->OnCmdMsg(ID_HELP, 0);
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(messages, (std::vector<std::wstring>{L"Konnte die Hilfe nicht öffnen!\nDokument: " +
+                                                   document}));
+    messages.clear();
     ScopedTestHome::Run("rm -f '" + Folders().program + "/infos/KaveroHelpDE.pdf'");
     Frame(app)->OnCmdMsg(ID_HELP, 0);
-    EXPECT_EQ(opened.size(), 1u);
-    EXPECT_EQ(messages, (std::vector<std::wstring>{L"Konnte die Hilfe nicht öffnen!"}));
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(messages, (std::vector<std::wstring>{L"Konnte die Hilfe nicht öffnen!\nDokument: " +
+                                                   document}));
     ScopedTestHome::Run("cp '" KV_PROGRAM_DIR "/infos/KaveroHelpDE.pdf' '" + Folders().program +
                         "/infos/'");
     app.ExitInstance();
@@ -309,7 +373,8 @@ TEST_F(Start, MissingFrenchHelpIsReportedInFrench) {
     CKaveroApp app;
     ASSERT_TRUE(app.InitInstance());
     Frame(app)->OnCmdMsg(ID_HELP, 0);
-    EXPECT_EQ(messages, (std::vector<std::wstring>{L"Impossible d'ouvrir l'aide !"}));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].find(L"Impossible d'ouvrir l'aide !\nDocument : /"), 0u);
     ScopedTestHome::Run("mv '" + Folders().root + "/KaveroHelpFR.pdf' '" + Folders().program +
                         "/infos/'");
     app.ExitInstance();
@@ -868,6 +933,9 @@ TEST_F(PrintFrame, PrintResultGoesThroughThePrinterDialogToAPdf) {
     view->PrintResult(FALSE);
     const std::string bytes = ScopedTestHome::ReadFile(pdf);
     EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
+    // Wine's bold Tahoma would print letter-spaced ("Gm bH"): the bold lines use a sound face.
+    EXPECT_EQ(bytes.find("WineTahomaBold"), std::string::npos);
+    EXPECT_NE(bytes.find("DejaVuSans-Bold"), std::string::npos);
     ScopedTestHome::Run("rm -f '" + pdf + "'");
     view->PrintResult(TRUE);
     EXPECT_EQ(view->m_bPrintSecondResult, 1);
