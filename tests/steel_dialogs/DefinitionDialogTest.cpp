@@ -183,6 +183,40 @@ TEST_F(SteelDialogs, AWrongDepthIsReportedOnceAndCancelShowsNothing) {
     EXPECT_TRUE(user.Done());
     EXPECT_EQ(user.MessageTexts().size(), 1u);
     EXPECT_DOUBLE_EQ(h->GetDepth(), 100);
+
+    // Leaving a wrong depth for "Abbrechen" is no input to check either.
+    ScriptedUser user2;
+    user2.In(IDD_MOS_DOPPEL_T).Type(IDC_MOS_DEPTH, L"20").Click(IDCANCEL);
+    EXPECT_FALSE(
+        RunDialogMontanStahlDoppelTProfile(h.get(), &length, nullptr, nullptr, false, h.get()));
+    EXPECT_TRUE(user2.Done());
+    EXPECT_TRUE(user2.MessageTexts().empty());
+}
+
+TEST_F(SteelDialogs, TheViewWidthSetsTheWebListOfHAndT) {
+    ItemPtr t(CreateMosItem(MOS_T));
+    t->SetWidthIndex(1);
+    dynamic_cast<mos::CItem*>(t.get())->SetWebIndex(6); // 18 mm, offered at 60 mm only
+    const double length = 0.0;
+    ScriptedUser user;
+    user.In(IDD_MOS_T)
+        .Check([](DialogView& v) {
+            EXPECT_EQ(v.Count(IDC_MOS_WEB), 7);
+            EXPECT_EQ(v.Text(IDC_MOS_WEB), L"18");
+        })
+        .Choose(IDC_MOS_VIEW_WIDTH, L"50")
+        .Check([](DialogView& v) {
+            EXPECT_EQ(v.Count(IDC_MOS_WEB), 6);
+            EXPECT_EQ(v.Text(IDC_MOS_WEB), L"5");
+        })
+        // The next recalculation takes the 5 mm web.
+        .Choose(IDC_MOS_FLANGE, L"12")
+        .Click(IDOK);
+    ASSERT_TRUE(RunDialogMontanStahlTProfile(t.get(), &length, nullptr, nullptr, false, t.get()));
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(t->GetWidthIndex(), 0);
+    EXPECT_EQ(t->GetWebIndex(), 0);
+    EXPECT_EQ(t->GetFlangeIndex(), 4);
 }
 
 TEST_F(SteelDialogs, MaterialChangeAndSourceMaterialOutsideTheList) {
