@@ -8,6 +8,7 @@
 #include "steel/MontanCatalogue.h"
 #include "steel/MosItems.h"
 #include "steel/dialogs/MontanStahlType.h"
+#include "steel/dialogs/GlassLoadSteel.h"
 #include "steel/dialogs/MontanstahlDialogs.h"
 #include "steel/dialogs/SteelDialogSupport.h"
 
@@ -151,16 +152,7 @@ const mos::IItem* CDialogMontanstahl::SelectedItem() const {
 }
 
 double CDialogMontanstahl::RequiredIy(const mos::IItem& item) const {
-    if (!m_pGlass)
-        return 0.0;
-    const GlaslastParameter& p = *m_pGlass;
-    const double g = item.GetArea() * 0.0079;
-    const double e = CWerkstoff::GetInstance().GetEModul();
-    if (e == 0.0 || p.f == 0.0)
-        return 0.0;
-    return (p.psi * p.P * p.a * (3 * p.l * p.l - 4 * p.a * p.a) +
-            0.3125 * p.l * p.l * p.l * p.l * g) *
-           125 / (e * p.f * 3) * 10 * p.sinAlpha;
+    return m_pGlass ? GlassLoadRequiredIy(item, *m_pGlass) : 0.0;
 }
 
 void CDialogMontanstahl::ShowDetails() {

@@ -12,9 +12,8 @@
 #include "steel/MontanCatalogue.h"
 #include "steel/MosItems.h"
 #include "steel/dialogs/DialogMontanstahl.h"
+#include "steel/dialogs/GlassLoadSteel.h"
 #include "steel/dialogs/SteelDialogSupport.h"
-
-#include "app/WinBmpEx.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,8 +25,6 @@ constexpr unsigned IDS_MASSE = 61605;
 constexpr unsigned IDS_KG = 61606;
 constexpr unsigned IDS_NW_BIEGEKNICKEN = 61619;
 constexpr unsigned IDS_NW_BIEGEDRILLKNICKEN = 61620;
-// Printed pictures are made at most this wide and stretched into their frame.
-constexpr int kPrintPictureWidth = 600;
 
 CString Res(unsigned id) {
     return CString(LoadResString(id).c_str());
@@ -185,22 +182,7 @@ void CSteelResultBranch::CheckBuckling(CErgebnisse_12567& page) {
 }
 
 bool CSteelResultBranch::DrawPicture(int catalogueIndex, CDC* dc, const RECT& area) {
-    const mos::IItem* item = MontanCatalogueItem(catalogueIndex);
-    if (!item || !dc)
-        return false;
-    int w = area.right - area.left, h = area.bottom - area.top;
-    if (w <= 0 || h <= 0)
-        return false;
-    if (dc->IsPrinting() && w > kPrintPictureWidth) {
-        h = std::max(1, int(std::lround(double(h) * kPrintPictureWidth / w)));
-        w = kPrintPictureWidth;
-    }
-    CWinBmpEx* picture = item->RenderPicture(w, h);
-    if (!picture)
-        return false;
-    DrawBitmapInFrame(dc, area, picture);
-    delete picture;
-    return true;
+    return DrawMontanPicture(catalogueIndex, dc, area);
 }
 
 int CSteelResultBranch::PrintRows(const CErgebnisse_12567& page, int catalogueIndex, CDC* dc, int x,
