@@ -2,6 +2,8 @@
 
 #include "modules/lamelle/ErgebnisseLamelle.h"
 #include "modules/lamelle/Lamelle.h"
+#include "modules/riegelglaslast/Ergebnisse_3.h"
+#include "modules/riegelglaslast/RiegelGlaslast.h"
 #include "modules/statprofile/Ergebnisse_4.h"
 #include "modules/statprofile/StatProfile.h"
 #include "modules/waermedehnung/ErgebnisseWaermedehnung.h"
@@ -49,7 +51,9 @@ ModulePages MakeZweifeldtraegerDachPages() {
 
 // CRiegelGlaslast 135 (result page); CErgebnisse_3 136.
 ModulePages MakeRiegelGlaslastPages() {
-    return {};
+    CEavDialog* result = new CErgebnisse_3(nullptr);
+    CEavDialog* input = new CRiegelGlaslast(dynamic_cast<CErgebnisse_3*>(result));
+    return {input, result, nullptr};
 }
 
 // CArdolit 278 (result page, second result page); CErgebnisseArdolit 279; CErgebnisse_12567 133.
