@@ -231,5 +231,7 @@ bool CSteelResultBranch::DefineProfile(const CErgebnisse_12567& page, int& catal
 
 void InstallSteelProfileDesigner() {
     static CSteelResultBranch branch;
+    static CGlassLoadSteelBranch glassLoad;
     SetResultSteelBranch(&branch);
+    SetGlaslastSteelBranch(&glassLoad);
 }

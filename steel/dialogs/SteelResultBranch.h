@@ -39,5 +39,5 @@ public:
 
 // The steel catalogue item at the index; null outside the catalogue.
 const mos::IItem* MontanCatalogueItem(int catalogueIndex);
-// Installs the designer: its branch on the result pages.
+// Installs the designer: its branches on the shared and the glass-load result pages.
 void InstallSteelProfileDesigner();
