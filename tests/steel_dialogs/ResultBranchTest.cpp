@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using kvtest::DialogView;
 using kvtest::ScriptedUser;
 using namespace rt;
@@ -147,6 +149,44 @@ TEST_F(SteelResult, TheCatalogueProfileIsCheckedShownAndPrinted) {
     EXPECT_TRUE(has(lateral));
     EXPECT_TRUE(has(L"Masse"));
     EXPECT_TRUE(has(L" " + CString(FormatDouble2(h.GetMass(3500.0)).c_str()) + L" kg"));
+}
+
+TEST_F(SteelResult, TheTwoSpanPostShowsTheLargerRatioOfItsTwoSpans) {
+    auto* post = new CZweifeldtraegerWinsogAnprallPosition(L"Z1");
+    post->m_nIndex = 0;
+    post->m_dFeldbreiteLinks = 1.5;
+    post->m_dFeldbreiteRechts = 1.5;
+    post->m_dGlasschichten = 20;
+    post->m_dStablaengeL1 = 3.0;
+    post->m_dStablaengeL2 = 1.5;
+    UsePosition(post);
+    input.L = 3.0;
+    input.loadCase = 2;
+    input.record.supportMoment = -180.0;
+    const mos::IItem& h = *GetMontanCatalogue()[0];
+    const auto inputs = BucklingInputs(*post, 2, input.record.spanMoment, -180.0, 3.0);
+    ASSERT_EQ(inputs.size(), 2u);
+    double a = 0, b = 0, c = 0, d = 0;
+    ASSERT_TRUE(h.CheckFlexuralBuckling(inputs[0], a));
+    ASSERT_TRUE(h.CheckFlexuralBuckling(inputs[1], b));
+    ASSERT_TRUE(h.CheckLateralTorsionalBuckling(inputs[0], c));
+    ASSERT_TRUE(h.CheckLateralTorsionalBuckling(inputs[1], d));
+    bool failed = false;
+    const CString flexural = BucklingRatioText(std::max(a, b), failed);
+    const CString lateral = BucklingRatioText(std::max(c, d), failed);
+    ScriptedUser user;
+    user.In(kInputPage).Click(IDC_WEITER);
+    if (failed)
+        user.Answer(LoadResString(IDS_NACHWEIS_NICHT_ERFUELLT).c_str());
+    user.In(IDD_ERGEBNISSE_12567)
+        .Check([&](DialogView& v) {
+            EXPECT_EQ(v.Text(1033), flexural);
+            EXPECT_EQ(v.Text(1034), lateral);
+        })
+        .Click(IDC_BEENDEN);
+    ASSERT_EQ(input.DoModal(), IDOK);
+    EXPECT_EQ(result.DoModal(), IDC_BEENDEN);
+    EXPECT_TRUE(user.Done());
 }
 
 TEST_F(SteelResult, AStainlessProfileInASteelCalculationIsNoCandidate) {
