@@ -196,12 +196,10 @@ TEST_F(Start, MainWindowShowsTheEditionsMenuToolbarAndStatusBar) {
     EXPECT_EQ(ItemIds(facade->GetSubMenu(0)), (std::vector<UINT>{UINT(-1), 32805, 32828}));
     EXPECT_EQ(ItemIds(facade->GetSubMenu(1)), (std::vector<UINT>{UINT(-1), 32808}));
     EXPECT_EQ(ItemIds(facade->GetSubMenu(1)->GetSubMenu(0)), (std::vector<UINT>{32826, 32827}));
-    // Every command of the menu has a handler, except the steel-profile manager that the
-    // program does not have yet.
+    // Every command of the menu has a handler, the steel-profile manager's too.
     for (UINT id : {32790u, 32791u, 32795u, 32800u, 32801u, 32824u, 32825u, 32805u, 32828u, 32826u,
-                    32827u, 32808u, 32798u, 32799u, 32844u, 57670u, 57664u, 57665u})
+                    32827u, 32808u, 32798u, 32799u, 32843u, 32844u, 57670u, 57664u, 57665u})
         EXPECT_TRUE(frame->HasCommandHandler(id)) << id;
-    EXPECT_FALSE(frame->HasCommandHandler(32843));
 
     CStatusBar& status = frame->GetStatusBar();
     ASSERT_EQ(status.GetCount(), 4);
