@@ -1,13 +1,16 @@
 #include "wizard/ModulePages.h"
 
+#include "modules/common/Ergebnisse_12567.h"
 #include "modules/lamelle/ErgebnisseLamelle.h"
 #include "modules/lamelle/Lamelle.h"
 #include "modules/riegelglaslast/Ergebnisse_3.h"
 #include "modules/riegelglaslast/RiegelGlaslast.h"
+#include "modules/schraegdach/Schraegdach.h"
 #include "modules/statprofile/Ergebnisse_4.h"
 #include "modules/statprofile/StatProfile.h"
 #include "modules/waermedehnung/ErgebnisseWaermedehnung.h"
 #include "modules/waermedehnung/Waermedehnung.h"
+#include "modules/zweifelddach/Zweifeldtraeger_Dach.h"
 #include "project/Position.h"
 
 // Each module fills in its builder here once its pages exist: the result pages first, without a
@@ -41,12 +44,14 @@ ModulePages MakeZweifeldtraegerWindPages() {
 
 // CSchraegdach 131 (result page); CErgebnisse_12567 133.
 ModulePages MakeSchraegdachPages() {
-    return {};
+    auto* result = new CErgebnisse_12567(nullptr);
+    return {new CSchraegdach(result), result, nullptr};
 }
 
 // CZweifeldtraeger_Dach 140 (result page); CErgebnisse_12567 133.
 ModulePages MakeZweifeldtraegerDachPages() {
-    return {};
+    auto* result = new CErgebnisse_12567(nullptr);
+    return {new CZweifeldtraeger_Dach(result), result, nullptr};
 }
 
 // CRiegelGlaslast 135 (result page); CErgebnisse_3 136.
