@@ -1,6 +1,7 @@
 #include "wizard/ModulePages.h"
 
 #include "modules/common/Ergebnisse_12567.h"
+#include "modules/einfeldtraeger/Einfeldtraeger.h"
 #include "modules/lamelle/ErgebnisseLamelle.h"
 #include "modules/lamelle/Lamelle.h"
 #include "modules/riegelglaslast/Ergebnisse_3.h"
@@ -17,24 +18,31 @@
 // parent, then the input page, which gets them converted to their own classes.
 namespace {
 
+ModulePages MakeEinfeldtraegerPages(bool post, bool windowDoor) {
+    CEavDialog* result = new CErgebnisse_12567(nullptr);
+    CEavDialog* input =
+        new CEinfeldtraeger(dynamic_cast<CErgebnisse_12567*>(result), post, windowDoor);
+    return {input, result, nullptr};
+}
+
 // CEinfeldtraeger 134 (result page, post, not window/door); CErgebnisse_12567 133.
 ModulePages MakePfostenFassadePages() {
-    return {};
+    return MakeEinfeldtraegerPages(true, false);
 }
 
 // CEinfeldtraeger 134 (result page, transom, not window/door); CErgebnisse_12567 133.
 ModulePages MakeRiegelFassadePages() {
-    return {};
+    return MakeEinfeldtraegerPages(false, false);
 }
 
 // CEinfeldtraeger 134 (result page, post, window/door); CErgebnisse_12567 133.
 ModulePages MakePfostenFensterTuerPages() {
-    return {};
+    return MakeEinfeldtraegerPages(true, true);
 }
 
 // CEinfeldtraeger 134 (result page, transom, window/door); CErgebnisse_12567 133.
 ModulePages MakeRiegelFensterTuerPages() {
-    return {};
+    return MakeEinfeldtraegerPages(false, true);
 }
 
 // CZweifeldtraeger_Wind 139 (result page); CErgebnisse_12567 133.

@@ -595,6 +595,12 @@ TEST_F(Start, AboutBoxShowsNameVersionAndTheEditionsCopyright) {
 }
 
 TEST_F(Start, ProjectPageFieldsReachTheSheetUntilAModuleRunsFromTheMenu) {
+    // Only the header fields matter here: the member modules run without pages.
+    CGUIManager& manager = CGUIManager::GetInstance();
+    const ModulePageBuilder postPages =
+        manager.SetModuleBuilder(CalcModule::PfostenFassade, [] { return ModulePages{}; });
+    const ModulePageBuilder transomPages =
+        manager.SetModuleBuilder(CalcModule::RiegelFassade, [] { return ModulePages{}; });
     CKaveroApp app;
     ASSERT_TRUE(app.InitInstance());
     CMainFrame* frame = Frame(app);
@@ -646,6 +652,8 @@ TEST_F(Start, ProjectPageFieldsReachTheSheetUntilAModuleRunsFromTheMenu) {
     EXPECT_TRUE(
         has(module, L"Programmteil :  Riegel Fassaden(Winddruck / Windsog / horz. Nutzlast)"));
     app.ExitInstance();
+    manager.SetModuleBuilder(CalcModule::PfostenFassade, postPages);
+    manager.SetModuleBuilder(CalcModule::RiegelFassade, transomPages);
 }
 
 TEST_F(Start, PickerRunsTheClickedEntryOrNothingOnEscape) {
