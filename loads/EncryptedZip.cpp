@@ -37,6 +37,7 @@ private:
     uint32_t m_keys[3] = {0x12345678u, 0x23456789u, 0x34567890u};
 };
 
+// Closes an open archive.
 struct UnzCloser {
     void operator()(void* f) const { unzClose(f); }
 };

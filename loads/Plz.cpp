@@ -42,15 +42,23 @@ bool IsPrefixNoCase(const std::wstring& prefix, const std::wstring& text) {
 
 CPlz::CPlz(CWnd* parent)
     : CDialog(kTemplateId, parent), m_Table(CPlzTable::GetInstance()), m_bFromProvider(true) {
+    MapHandlers();
+}
+
+CPlz::CPlz(std::vector<CPlzRecord> table, CWnd* parent)
+    : CDialog(kTemplateId, parent), m_Table(std::move(table)), m_bFromProvider(false) {
+    MapHandlers();
+}
+
+void CPlz::MapHandlers() {
+    // The codes as wide text once, not at every keystroke.
+    m_PlzText.reserve(m_Table.size());
+    for (const CPlzRecord& record : m_Table)
+        m_PlzText.push_back(Utf8ToWide(record.m_strPlz));
     MapControl(EN_CHANGE, kPlzEdit, [this] { OnPlzChanged(); });
     MapControl(EN_CHANGE, kNameEdit, [this] { OnNameChanged(); });
     MapCommand(kMapButton, [this] { OnMap(); });
     MapNotify(NM_DBLCLK, kList, [this](NMHDR* hdr, LRESULT* result) { OnDblClk(hdr, result); });
-}
-
-CPlz::CPlz(std::vector<CPlzRecord> table, CWnd* parent) : CPlz(parent) {
-    m_Table = std::move(table);
-    m_bFromProvider = false;
 }
 
 void CPlz::DoDataExchange(CDataExchange* dx) {
@@ -80,10 +88,11 @@ BOOL CPlz::OnInitDialog() {
     return TRUE;
 }
 
-void CPlz::AddRow(int row, const CPlzRecord& record) {
-    m_List.InsertItem(row, Utf8ToWide(record.m_strPlz).c_str());
+void CPlz::AddRow(int row, size_t index) {
+    const CPlzRecord& record = m_Table[index];
+    m_List.InsertItem(row, m_PlzText[index].c_str());
     m_List.SetItemText(row, 1, record.m_strOrt);
-    m_List.SetItemText(row, 2, IntToWString(static_cast<int>(record.m_nWindZone) + 1).c_str());
+    m_List.SetItemText(row, 2, std::to_wstring(record.m_nWindZone + 1).c_str());
     m_List.SetItemText(row, 3, record.GetSnowZoneText());
     m_List.SetItemData(row, reinterpret_cast<DWORD_PTR>(&record));
 }
@@ -93,9 +102,9 @@ void CPlz::FilterByPlz(const CString& text) {
     if (text.IsEmpty())
         return;
     int row = 0;
-    for (const CPlzRecord& record : m_Table)
-        if (IsPrefixNoCase(text.str(), Utf8ToWide(record.m_strPlz)))
-            AddRow(row++, record);
+    for (size_t i = 0; i < m_Table.size(); ++i)
+        if (IsPrefixNoCase(text.str(), m_PlzText[i]))
+            AddRow(row++, i);
 }
 
 void CPlz::FilterByName(const CString& text) {
@@ -103,9 +112,9 @@ void CPlz::FilterByName(const CString& text) {
     if (text.IsEmpty())
         return;
     int row = 0;
-    for (const CPlzRecord& record : m_Table)
-        if (IsPrefixNoCase(text.str(), record.m_strOrt.str()))
-            AddRow(row++, record);
+    for (size_t i = 0; i < m_Table.size(); ++i)
+        if (IsPrefixNoCase(text.str(), m_Table[i].m_strOrt.str()))
+            AddRow(row++, i);
 }
 
 void CPlz::OnPlzChanged() {

@@ -13,7 +13,7 @@ public:
     static constexpr UINT kTemplateId = 242;
     // Takes its copy of the postal-code table (the first dialog reads the archive).
     explicit CPlz(CWnd* parent = nullptr);
-    // Works on the given table instead.
+    // Works on the given table instead, without reading the archive.
     CPlz(std::vector<CPlzRecord> table, CWnd* parent);
 
     void DoDataExchange(CDataExchange* dx) override;
@@ -32,15 +32,19 @@ public:
     CPlzRecord m_Record;
 
 private:
+    void MapHandlers();
     void OnPlzChanged();
     void OnNameChanged();
     void OnMap();
     void OnDblClk(NMHDR* hdr, LRESULT* result);
-    void AddRow(int row, const CPlzRecord& record);
+    // Row row shows the record m_Table[index].
+    void AddRow(int row, size_t index);
     // Takes the selected row as the chosen place; false when no row is selected.
     bool TakeSelection();
 
     bool m_bFromProvider;
+    // The postal codes of m_Table as wide text.
+    std::vector<std::wstring> m_PlzText;
 };
 
 // Whether prefix begins text, character by character ignoring case (letters with diacritics

@@ -77,11 +77,13 @@ bool MakeArchive(const std::string& dir, std::string& archive) {
 }
 
 struct Stats {
-    double mean = 0, worst = 0;
+    double mean = 0, median = 0, worst = 0;
 };
 
-Stats Summarise(const std::vector<double>& ms) {
+Stats Summarise(std::vector<double> ms) {
     Stats s;
+    std::sort(ms.begin(), ms.end());
+    s.median = ms[ms.size() / 2];
     for (double v : ms) {
         s.mean += v;
         s.worst = std::max(s.worst, v);
@@ -111,8 +113,9 @@ int main(int argc, char** argv) {
         table = provider.GetData();
     }
     const Stats l = Summarise(load);
-    std::printf("archive of %zu places read once: mean %.2f ms, worst %.2f ms (%d runs)\n",
-                table.size(), l.mean, l.worst, runs);
+    std::printf("archive of %zu places read once: mean %.2f ms, median %.2f ms, worst %.2f ms "
+                "(%d runs)\n",
+                table.size(), l.mean, l.median, l.worst, runs);
 
     InitUserInterface();
     CPlz dlg(table, nullptr);
@@ -138,9 +141,23 @@ int main(int argc, char** argv) {
             rows = std::max(rows, static_cast<size_t>(dlg.m_List.GetItemCount()));
         }
     const Stats k = Summarise(keystrokes);
+    // The comparisons alone, without the list.
+    std::vector<double> matching;
+    size_t hits = 0;
+    for (int r = 0; r < runs; ++r)
+        for (const Keys& key : keys) {
+            const auto t0 = Clock::now();
+            for (const CPlzRecord& rec : table)
+                hits += IsPrefixNoCase(key.text, key.field == 1234 ? Utf8ToWide(rec.m_strPlz)
+                                                                   : rec.m_strOrt.str());
+            matching.push_back(Ms(Clock::now() - t0));
+        }
+    const Stats m = Summarise(matching);
     std::printf("filter keystroke over %zu places (up to %zu rows listed): mean %.2f ms, "
-                "worst %.2f ms (%zu keystrokes)\n",
-                table.size(), rows, k.mean, k.worst, keystrokes.size());
+                "median %.2f ms, worst %.2f ms (%zu keystrokes)\n",
+                table.size(), rows, k.mean, k.median, k.worst, keystrokes.size());
+    std::printf("of which the comparisons alone: mean %.2f ms, worst %.2f ms (%zu matches)\n",
+                m.mean, m.worst, hits);
     dlg.DestroyWindow();
     std::system((std::string("rm -rf '") + dir + "'").c_str());
     return 0;

@@ -159,6 +159,17 @@ TEST(PlzProvider, FailuresAreReportedOnceAndLeaveNothingBehind) {
     }
 }
 
+// Without a temporary folder the database cannot be unpacked: reported, nothing read.
+TEST(PlzProvider, NoTemporaryFileMeansNoRecords) {
+    Packed p({{"24103", "Kiel", "2", 3, 1}});
+    p.home.Set("TMPDIR", p.home.root + "/no/such/folder");
+    dp::CDataprovider provider(Wide(p.archive), "wsbz");
+    EXPECT_EQ(provider.GetStatus(), dp::PlzLoadStatus::kUnreadable);
+    EXPECT_TRUE(provider.GetData().empty());
+    EXPECT_TRUE(provider.TakeFailureReport());
+    EXPECT_TRUE(LeftoverTempFiles(p.home.temp).empty());
+}
+
 TEST(PlzArchive, EntryReading) {
     PlzHome home;
     const std::string file = home.root + "/payload.bin";

@@ -5,6 +5,7 @@
 #include "loads/Plz.h"
 #include "loads/PlzTable.h"
 #include "platform/MessageBox.h"
+#include "platform/Resources.h"
 #include "platform/Shell.h"
 #include "platform/System.h"
 #include "platform/ui/ListCtrl.h"
@@ -325,5 +326,46 @@ TEST(PlzDialog, ListAndMapsAgree) {
             }
             EXPECT_TRUE(user.Done());
         }
+    }
+}
+
+TEST(PlzDialog, EnglishAndFrench) {
+    struct Case {
+        const char* library;
+        const char* shot;
+        const wchar_t* caption;
+        std::vector<const wchar_t*> heads;
+    };
+    const Case cases[] = {
+        {"/KaveroENU.dll",
+         "plz_en",
+         L"Wind and snow zones",
+         {L"Postcode", L"Name", L"Wind zone", L"Snow zone"}},
+        {"/KaveroFRA.dll",
+         "plz_fr",
+         L"Zones de vent et de neige",
+         {L"CP", L"Nom", L"Zone de vent", L"Zone de neige"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.library);
+        ASSERT_TRUE(
+            LoadResourceLibrary(CString((std::string(KV_PROGRAM_DIR) + c.library).c_str())));
+        ScriptedUser user;
+        user.In(CPlz::kTemplateId)
+            .Type(kPlz, L"0")
+            .Check([&](DialogView& v) {
+                EXPECT_EQ(v.Caption(), CString(c.caption));
+                auto* list = dynamic_cast<CListCtrl*>(v.Control(kList));
+                ASSERT_NE(list, nullptr);
+                for (int i = 0; i < 4; ++i)
+                    EXPECT_EQ(list->GetColumnText(i), CString(c.heads[size_t(i)]));
+                EXPECT_GT(v.Count(kList), 3);
+            })
+            .Screenshot(mapstest::ShotPath(c.shot))
+            .Click(2);
+        CPlzRecord out;
+        EXPECT_FALSE(RunPlz(out));
+        EXPECT_TRUE(user.Done());
+        ResetResourceModule();
     }
 }
