@@ -5,9 +5,11 @@
 #include "platform/Shell.h"
 #include "platform/System.h"
 
-bool OpenHelpDocument() {
+bool OpenHelpDocument(CString* shown) {
     const CString path = pm::CPathManager::GetInstance().GetInfosDir() + L"KaveroHelp" +
                          CLanguageManager::Instance().GetLanguageCode() + L".pdf";
+    if (shown)
+        *shown = path;
     if (!FileExists(path))
         return false;
     return ShellOpenDocument(path);

@@ -18,6 +18,8 @@
 #include "platform/Resources.h"
 #include "platform/Version.h"
 #include "project/PosBezDialog.h"
+#include "steel/MontanCatalogue.h"
+#include "steel/dialogs/SteelResultBranch.h"
 
 #include <climits>
 #include <unistd.h>
@@ -81,6 +83,8 @@ BOOL CKaveroApp::InitInstance() {
 
     // The position-text dialog that the project runs ask with.
     InstallPosBezDialog();
+    // The steel catalogue's profiles on the result pages.
+    InstallSteelProfileDesigner();
 
     AddDocTemplate(CSingleDocTemplate::Make<CKaveroDoc, CMainFrame, CKaveroView>(128));
     CCommandLineInfo cmdInfo;
@@ -92,6 +96,11 @@ BOOL CKaveroApp::InitInstance() {
     if (!ProcessShellCommand(cmdInfo))
         return FALSE;
 
+    CDataManager::SetFileChooser(
+        [](const CString& ext, const CString& name, const CString& filter, CString& path) {
+            const auto& ask = GetRunSeams().profileDataFileDialog;
+            return ask && ask(ext, name, filter, path);
+        });
     CDataManager::GetInstance().ImportMakerProfiles(m_KaveroDataFile);
 
     m_pMainWnd->ShowWindow(SW_SHOWNORMAL);
@@ -105,6 +114,8 @@ int CKaveroApp::ExitInstance() {
     // refused or failed start must not create one.
     if (!IsWindows9x() && !m_bRefused && CDataManager::GetInstance().IsOpen())
         CDataManager::GetInstance().GetDatabase().Close();
+    if (!m_bRefused)
+        SaveMontanCatalogueAtExit();
     return CWinApp::ExitInstance();
 }
 

@@ -158,8 +158,10 @@ void CMainFrame::OnEinstellungen() {
 }
 
 void CMainFrame::OnHilfe() {
-    if (!OpenHelpDocument())
-        AfxMessageBox(LoadResString(61626).c_str());
+    CString path;
+    if (!OpenHelpDocument(&path)) // the document's path helps without a PDF viewer
+        AfxMessageBox(
+            (LoadResString(61626) + L"\n" + LoadResStringFormat(48102, path.str())).c_str());
 }
 
 void CMainFrame::OnToolbarSchraegdach() {

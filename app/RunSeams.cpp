@@ -3,9 +3,12 @@
 #include "app/DlgAnsprechpartner.h"
 #include "app/KaveroApp.h"
 #include "app/StartDialog.h"
+#include "core/Helpers.h"
 #include "database/ProfileManagerDialog.h"
 #include "modules/waermedehnung/ErgebnisseWaermedehnung.h"
+#include "platform/frame/FileDialog.h"
 #include "project/AuftragOeffnenDialog.h"
+#include "steel/dialogs/DialogMontanstahl.h"
 #include "wizard/EavDialog.h"
 #include "wizard/GUIManager.h"
 
@@ -37,11 +40,20 @@ RunSeams DefaultRunSeams() {
             return 3;
         }
     };
+    s.steelProfileManager = [] {
+        int index = -1;
+        const double length = 0.0;
+        RunMontanstahlManager(nullptr, &length, &index, true);
+    };
     s.contactsDialog = [] {
         CDlgAnsprechpartner dialog(nullptr);
         dialog.DoModal();
     };
     s.splash = [] { ShowStartDialog(); };
+    s.profileDataFileDialog = [](const CString& ext, const CString& name, const CString& filter,
+                                 CString& path) {
+        return RunFileOpenDialog(nullptr, LoadResString(48101).c_str(), ext, name, filter, path);
+    };
     s.printPage = [](CEavDialog* page, CDC* dc, CRect& rect) { page->PrintPage(dc, rect); };
     s.isThermalExpansionResult = [](CEavDialog* page) {
         return dynamic_cast<CErgebnisseWaermedehnung*>(page) != nullptr;

@@ -21,12 +21,16 @@ struct RunSeams {
     std::function<bool()> openProjectDialog;
     // The profile manager dialog; its end code.
     std::function<int()> profileManagerDialog;
-    // The steel-profile manager; empty while the program has none.
+    // The steel-profile manager.
     std::function<void()> steelProfileManager;
     // The contacts dialog.
     std::function<void()> contactsDialog;
     // The splash page before the main window.
     std::function<void()> splash;
+    // Asks for the profile data file when the program folder has none (default extension,
+    // proposed name, filter); true with the chosen path.
+    std::function<bool(const CString&, const CString&, const CString&, CString&)>
+        profileDataFileDialog;
     // Prints a page's part of the calculation sheet and moves the rectangle's top below it.
     std::function<void(CEavDialog*, CDC*, CRect&)> printPage;
     // The page is the thermal-expansion result page.

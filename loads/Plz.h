@@ -10,7 +10,11 @@
 // text and hands back the chosen one.
 class CPlz : public CDialog {
 public:
+    static constexpr UINT kTemplateId = 242;
+    // Takes its copy of the postal-code table (the first dialog reads the archive).
     explicit CPlz(CWnd* parent = nullptr);
+    // Works on the given table instead, without reading the archive.
+    CPlz(std::vector<CPlzRecord> table, CWnd* parent);
 
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
@@ -28,11 +32,24 @@ public:
     CPlzRecord m_Record;
 
 private:
+    void MapHandlers();
     void OnPlzChanged();
     void OnNameChanged();
     void OnMap();
     void OnDblClk(NMHDR* hdr, LRESULT* result);
+    // The list row that shows the record m_Table[index].
+    ListCtrlRow RowOf(size_t index) const;
+    // Takes the selected row as the chosen place; false when no row is selected.
+    bool TakeSelection();
+
+    bool m_bFromProvider;
+    // The postal codes of m_Table as wide text.
+    std::vector<std::wstring> m_PlzText;
 };
+
+// Whether prefix begins text, character by character ignoring case (letters with diacritics
+// and the sharp s included). An empty prefix begins every text.
+bool IsPrefixNoCase(const std::wstring& prefix, const std::wstring& text);
 
 // Shows the dialog; on OK copies the chosen place into out and returns true, else leaves out
 // as it was.

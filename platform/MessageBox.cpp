@@ -7,7 +7,11 @@
 namespace {
 MessageBoxHandler g_handler;
 BeepHandler g_beep;
-CString g_appName;
+// Made on first use: the application object, itself static, sets it while being made.
+CString& AppName() {
+    static CString name;
+    return name;
+}
 } // namespace
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
@@ -33,10 +37,10 @@ int MessageBox(const wchar_t* text, const wchar_t* caption, UINT type) {
     }
 }
 
-int AfxMessageBox(const wchar_t* text, UINT type) { return MessageBox(text, g_appName, type); }
+int AfxMessageBox(const wchar_t* text, UINT type) { return MessageBox(text, AppName(), type); }
 
-void SetAppName(const CString& name) { g_appName = name; }
-CString GetAppName() { return g_appName; }
+void SetAppName(const CString& name) { AppName() = name; }
+CString GetAppName() { return AppName(); }
 
 BeepHandler SetBeepHandler(BeepHandler handler) {
     BeepHandler old = std::move(g_beep);

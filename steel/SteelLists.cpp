@@ -2,6 +2,7 @@
 
 #include "core/Helpers.h"
 #include "core/Werkstoff.h"
+#include "modules/common/GlaslastParameter.h"
 
 #include <cmath>
 
@@ -91,7 +92,9 @@ RECT BitmapTargetInFrame(const RECT& frame, int w, int h, bool printer) {
     return RECT{left, top, left + tw, top + th};
 }
 
-double CalcSingleSpanRequiredI(double f, double l, double sinAlpha, double q) {
-    double e = CWerkstoff::GetInstance().GetEModul();
-    return 0.3125 * q * std::pow(l, 4.0) * (125.0 / (3.0 * e * f)) * 10.0 * sinAlpha;
+double CalcSingleSpanRequiredI(const GlaslastParameter* record, double q) {
+    if (!record)
+        return 0.0;
+    double k = GlaslastFactorK(CWerkstoff::GetInstance().GetEModul(), record->f);
+    return 0.3125 * q * std::pow(record->l, 4.0) * k * record->sinAlpha;
 }

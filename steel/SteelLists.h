@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct GlaslastParameter;
+
 // One list entry: its text and its item data (-1 where the list carries none).
 struct SteelListEntry {
     std::wstring text;
@@ -38,7 +40,7 @@ int MaterialListSelection(const SteelList& list, int material);
 // fits on a screen, else fitted to the frame's aspect; centred either way.
 RECT BitmapTargetInFrame(const RECT& frame, int w, int h, bool printer);
 
-// The uniform-load share of the glass-load transom's required Iy (cm⁴): a simply supported
+// The uniform-load share of the glass-load transom's required Iy (cm⁴): its simply supported
 // span l (m) under q (kN/m) within the deflection f (m), times sin alpha, with the E-modulus
-// of the program's current material.
-double CalcSingleSpanRequiredI(double f, double l, double sinAlpha, double q);
+// of the program's current material; 0 without a record.
+double CalcSingleSpanRequiredI(const GlaslastParameter* record, double q);

@@ -2,11 +2,17 @@
 
 #include "modules/common/Ergebnisse_12567.h"
 #include "modules/einfeldtraeger/Einfeldtraeger.h"
+#include "modules/lamelle/ErgebnisseLamelle.h"
+#include "modules/lamelle/Lamelle.h"
+#include "modules/riegelglaslast/Ergebnisse_3.h"
+#include "modules/riegelglaslast/RiegelGlaslast.h"
+#include "modules/schraegdach/Schraegdach.h"
 #include "modules/statprofile/Ergebnisse_4.h"
 #include "modules/zweifeldwind/ZweifeldtraegerWind.h"
 #include "modules/statprofile/StatProfile.h"
 #include "modules/waermedehnung/ErgebnisseWaermedehnung.h"
 #include "modules/waermedehnung/Waermedehnung.h"
+#include "modules/zweifelddach/Zweifeldtraeger_Dach.h"
 #include "project/Position.h"
 
 // Each module fills in its builder here once its pages exist: the result pages first, without a
@@ -49,17 +55,21 @@ ModulePages MakeZweifeldtraegerWindPages() {
 
 // CSchraegdach 131 (result page); CErgebnisse_12567 133.
 ModulePages MakeSchraegdachPages() {
-    return {};
+    auto* result = new CErgebnisse_12567(nullptr);
+    return {new CSchraegdach(result), result, nullptr};
 }
 
 // CZweifeldtraeger_Dach 140 (result page); CErgebnisse_12567 133.
 ModulePages MakeZweifeldtraegerDachPages() {
-    return {};
+    auto* result = new CErgebnisse_12567(nullptr);
+    return {new CZweifeldtraeger_Dach(result), result, nullptr};
 }
 
 // CRiegelGlaslast 135 (result page); CErgebnisse_3 136.
 ModulePages MakeRiegelGlaslastPages() {
-    return {};
+    CEavDialog* result = new CErgebnisse_3(nullptr);
+    CEavDialog* input = new CRiegelGlaslast(dynamic_cast<CErgebnisse_3*>(result));
+    return {input, result, nullptr};
 }
 
 // CArdolit 278 (result page, second result page); CErgebnisseArdolit 279; CErgebnisse_12567 133.
@@ -69,7 +79,9 @@ ModulePages MakeArdolitPages() {
 
 // CLamelle 276 (result page); CErgebnisseLamelle 277.
 ModulePages MakeLamellePages() {
-    return {};
+    CEavDialog* result = new CErgebnisseLamelle(nullptr);
+    CEavDialog* input = new CLamelle(dynamic_cast<CErgebnisseLamelle*>(result));
+    return {input, result, nullptr};
 }
 
 // CWaermedehnung 170 (result page); CErgebnisseWaermedehnung 172.

@@ -111,7 +111,6 @@ TOWNS = """
 06 49661 Cloppenburg
 06 49377 Vechta
 06 26757 Borkum
-06 26548 Norderney
 07 50667 Köln
 07 40213 Düsseldorf
 07 44135 Dortmund

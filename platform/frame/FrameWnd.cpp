@@ -22,6 +22,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <map>
 
 using namespace kvui;
@@ -308,11 +309,28 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, CDocument* doc, CView* view) {
                         a->setEnabled(HasCommandHandler(ActionCommand(a)));
             });
     }
+    // The final size before OnCreate, which centres the window.
+    QSize size(1000, 720);
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        size = size.boundedTo(s->availableGeometry().size());
+    window->resize(size);
     if (OnCreate(&cs) == -1) {
         DetachWidget(this);
         delete window;
         m_impl->window = nullptr;
         return FALSE;
+    }
+    // The bars may have made it larger than asked: keep its centre, and the screen's area.
+    window->resize(size.expandedTo(window->minimumSizeHint()));
+    if (const QSize grown = window->size(); grown != size) {
+        QPoint at = window->pos() - QPoint((grown.width() - size.width()) / 2,
+                                           (grown.height() - size.height()) / 2);
+        if (QScreen* s = QGuiApplication::primaryScreen()) {
+            const QRect area = s->availableGeometry();
+            at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - grown.width())));
+            at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - grown.height())));
+        }
+        window->move(at);
     }
     if (QStatusBar* sb = window->statusBar(); sb && m_pStatusBar)
         QObject::connect(sb, &QStatusBar::messageChanged, sb, [sb](const QString& text) {
@@ -320,11 +338,6 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, CDocument* doc, CView* view) {
                 sb->showMessage(ToQ(LoadStringText(AFX_IDS_IDLEMESSAGE)));
         });
     SetMessageText(LoadStringText(AFX_IDS_IDLEMESSAGE));
-    QSize size(1000, 720);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        size = size.boundedTo(s->availableGeometry().size());
-    if (window->width() < size.width() || window->height() < size.height())
-        window->resize(size);
     OnUpdateFrameTitle();
     return TRUE;
 }

@@ -365,10 +365,27 @@ Stock& Stocks() {
 
 namespace kvui {
 
+namespace {
+bool g_wineTahoma = false;
+} // namespace
+
+bool IsWineTahoma() {
+    return g_wineTahoma;
+}
+
+void SetWineTahoma(bool wine) {
+    g_wineTahoma = wine;
+}
+
 QFont FontFromLogFont(const LOGFONT& lf, QPaintDevice* device) {
     QString face = QString::fromWCharArray(lf.lfFaceName);
     if (face.isEmpty())
         face = QStringLiteral("Arial");
+    // On paper bold Tahoma is drawn from its outlines: Wine's would print letter-spaced.
+    if (g_wineTahoma && lf.lfWeight >= FW_SEMIBOLD && device &&
+        device->devType() == QInternal::Printer &&
+        face.compare(QLatin1String("Tahoma"), Qt::CaseInsensitive) == 0)
+        face = QStringLiteral("DejaVu Sans");
     QFont f(face);
     f.setWeight(QFont::Weight(lf.lfWeight <= 0 ? 400 : (lf.lfWeight > 1000 ? 1000 : lf.lfWeight)));
     f.setItalic(lf.lfItalic);

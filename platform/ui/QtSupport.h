@@ -137,6 +137,10 @@ void RunPaint(QWidget* w);
 // Fonts.
 QFont DialogFont(const QString& face, int pointSize);
 QFont FontFromLogFont(const LOGFONT& lf, QPaintDevice* device);
+// The "Tahoma" in use is Wine's, whose bold face prints letter-spaced: its outlines are of
+// regular weight on bold advances (on screen its bitmaps are drawn).
+bool IsWineTahoma();
+void SetWineTahoma(bool wine);
 QFont StockVariableFont();
 
 // Idle and activity of the modal loops.

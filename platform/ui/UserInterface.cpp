@@ -4,6 +4,7 @@
 #include "platform/Resources.h"
 #include "platform/ui/ControlWidgets.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/QtSupport.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -279,12 +280,14 @@ int ShowMessageBox(const CString& text, const CString& caption, UINT type) {
 }
 
 void RegisterFonts() {
+    const bool ownTahoma = QFontDatabase::families().contains(QStringLiteral("Tahoma"));
     const char* files[] = {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf",
                            "/usr/share/wine/fonts/ms_sans_serif.ttf"};
     for (const char* f : files)
         if (QFile::exists(QString::fromLatin1(f)))
             QFontDatabase::addApplicationFont(QString::fromLatin1(f));
     QStringList families = QFontDatabase::families();
+    kvui::SetWineTahoma(!ownTahoma && families.contains(QStringLiteral("Tahoma")));
     auto substitute = [&](const char* face, QStringList fallbacks) {
         if (!families.contains(QString::fromLatin1(face)))
             QFont::insertSubstitutions(QString::fromLatin1(face), fallbacks);

@@ -18,8 +18,10 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -40,6 +42,23 @@ QHash<QObject*, Binding>& Permanent() {
 QHash<QObject*, CWnd*>& Temporary() {
     static auto* map = new QHash<QObject*, CWnd*>; // outlives every window, even static ones
     return *map;
+}
+
+// Kind, id and style of every control, read far more often than Qt's named properties allow.
+struct ControlInfo {
+    int kind = kKindNone;
+    int id = 0;
+    DWORD style = 0;
+};
+
+QHash<const QObject*, ControlInfo>& ControlInfos() {
+    static auto* map = new QHash<const QObject*, ControlInfo>; // outlives every window
+    return *map;
+}
+
+QSet<const QObject*>& Hooked() {
+    static auto* set = new QSet<const QObject*>; // outlives every window
+    return *set;
 }
 
 QHash<QObject*, std::vector<QWidget*>>& ControlLists() {
@@ -63,6 +82,8 @@ void WidgetGone(QObject* o) {
         w->m_hWnd = nullptr;
         delete w;
     }
+    ControlInfos().remove(o);
+    Hooked().remove(o);
     ControlLists().remove(o);
     for (auto& list : ControlLists()) {
         auto pos = std::find(list.begin(), list.end(), static_cast<QWidget*>(o));
@@ -72,9 +93,9 @@ void WidgetGone(QObject* o) {
 }
 
 void Hook(QWidget* w) {
-    if (w->property("kvhooked").toBool())
+    if (Hooked().contains(w))
         return;
-    w->setProperty("kvhooked", true);
+    Hooked().insert(w);
     QObject::connect(w, &QObject::destroyed, [](QObject* o) { WidgetGone(o); });
 }
 
@@ -110,19 +131,26 @@ void SetControlInfo(QWidget* w, int kind, int id, DWORD style) {
     w->setProperty("kvkind", kind);
     w->setProperty("kvid", id);
     w->setProperty("kvstyle", qulonglong(style));
+    Hook(w);
+    ControlInfos().insert(w, ControlInfo{kind, id, style});
 }
 
 int ControlKindOf(const QWidget* w) {
-    return w ? w->property("kvkind").toInt() : kKindNone;
+    auto it = ControlInfos().constFind(w);
+    return it == ControlInfos().cend() ? kKindNone : it->kind;
 }
 int ControlIdOf(const QWidget* w) {
-    return w ? w->property("kvid").toInt() : 0;
+    auto it = ControlInfos().constFind(w);
+    return it == ControlInfos().cend() ? 0 : it->id;
 }
 DWORD ControlStyleOf(const QWidget* w) {
-    return w ? DWORD(w->property("kvstyle").toULongLong()) : 0;
+    auto it = ControlInfos().constFind(w);
+    return it == ControlInfos().cend() ? 0 : it->style;
 }
 void SetControlStyle(QWidget* w, DWORD style) {
     w->setProperty("kvstyle", qulonglong(style));
+    Hook(w);
+    ControlInfos()[w].style = style;
 }
 
 QWidget* ControlOf(QWidget* w) {
@@ -636,9 +664,16 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
         area = owner->frameGeometry();
     else if (QScreen* s = QGuiApplication::primaryScreen())
         area = s->availableGeometry();
-    if (w->isWindow())
-        w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
-    else
+    if (w->isWindow()) {
+        // Centred with its frame, and never beyond the area's top left or bottom right.
+        const QSize outer = w->frameGeometry().size().expandedTo(w->size());
+        QPoint at = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
+        if (area.isValid()) {
+            at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
+            at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
+        }
+        w->move(at);
+    } else
         w->move((w->parentWidget()->width() - w->width()) / 2,
                 (w->parentWidget()->height() - w->height()) / 2);
 }

@@ -5,6 +5,7 @@
 #include "app/MainFrame.h"
 #include "app/PrintLines.h"
 #include "app/RunSeams.h"
+#include "app/StartDialog.h"
 #include "core/Helpers.h"
 #include "core/LanguageManager.h"
 #include "core/LastDatManager.h"
@@ -14,10 +15,12 @@
 #include "loads/LastDatDE.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
+#include "platform/Png.h"
 #include "platform/Resources.h"
 #include "platform/Shell.h"
 #include "platform/Encoding.h"
 #include "platform/System.h"
+#include "platform/frame/FileDialog.h"
 #include "platform/frame/Print.h"
 #include "platform/frame/PrintRecorder.h"
 #include "platform/ui/DC.h"
@@ -35,6 +38,7 @@
 #include <algorithm>
 #include <unistd.h>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -192,12 +196,10 @@ TEST_F(Start, MainWindowShowsTheEditionsMenuToolbarAndStatusBar) {
     EXPECT_EQ(ItemIds(facade->GetSubMenu(0)), (std::vector<UINT>{UINT(-1), 32805, 32828}));
     EXPECT_EQ(ItemIds(facade->GetSubMenu(1)), (std::vector<UINT>{UINT(-1), 32808}));
     EXPECT_EQ(ItemIds(facade->GetSubMenu(1)->GetSubMenu(0)), (std::vector<UINT>{32826, 32827}));
-    // Every command of the menu has a handler, except the steel-profile manager that the
-    // program does not have yet.
+    // Every command of the menu has a handler, the steel-profile manager's too.
     for (UINT id : {32790u, 32791u, 32795u, 32800u, 32801u, 32824u, 32825u, 32805u, 32828u, 32826u,
-                    32827u, 32808u, 32798u, 32799u, 32844u, 57670u, 57664u, 57665u})
+                    32827u, 32808u, 32798u, 32799u, 32843u, 32844u, 57670u, 57664u, 57665u})
         EXPECT_TRUE(frame->HasCommandHandler(id)) << id;
-    EXPECT_FALSE(frame->HasCommandHandler(32843));
 
     CStatusBar& status = frame->GetStatusBar();
     ASSERT_EQ(status.GetCount(), 4);
@@ -209,10 +211,59 @@ TEST_F(Start, MainWindowShowsTheEditionsMenuToolbarAndStatusBar) {
     EXPECT_GT(app.m_KaveroDataFile.GetSize(), 0);
 
     PumpWaitingMessages();
+    // Centred at its final size inside the screen's area for windows (the tests' screen is
+    // 1366 x 768; a pixel of frame either way).
+    const RECT area = kvtest::ScreenWorkArea(), r = kvtest::WindowFrame(frame);
+    EXPECT_GE(r.left, area.left);
+    EXPECT_GE(r.top, area.top);
+    EXPECT_LE(r.right, area.right);
+    EXPECT_LE(r.bottom, area.bottom);
+    EXPECT_LE(std::abs((r.left - area.left) - (area.right - r.right)), 2);
+    EXPECT_LE(std::abs((r.top - area.top) - (area.bottom - r.bottom)), 2);
+    EXPECT_EQ(r.right - r.left, 1000);
     EXPECT_TRUE(kvtest::SaveScreenshot(
         frame, ScreenshotPath(home.root, kBrevan ? "main_brevan.png" : "main_orvela.png")));
     app.ExitInstance();
     EXPECT_FALSE(CDataManager::GetInstance().GetDatabase().IsOpen());
+}
+
+// A program folder without "*.sdb": the shipped program asks for the file with the open
+// dialog and reads the chosen one; cancelled, it starts with an empty table and no message.
+class StartWithoutProfileData : public Start {
+protected:
+    int StartAndAnswer(bool choose) {
+        const std::string program = home.root + "/ohneDaten";
+        const std::string elsewhere = home.root + "/daten/Katalog.sdb";
+        ScopedTestHome::Run("cp -r '" + Folders().program + "' '" + program + "' && mkdir -p '" +
+                            home.root + "/daten' && mv '" + program + "/Profdata.sdb' '" +
+                            elsewhere + "'");
+        ProgramFolders::UseProgram(program);
+        CKaveroApp app;
+        kvtest::ScriptedUser user;
+        user.In(kFileOpenDialogId).Check([](kvtest::DialogView& v) {
+            EXPECT_EQ(v.Caption().str(), L"Öffnen");
+            EXPECT_EQ(v.Text(kFileNameEditId).str(), L"Profdata");
+        });
+        user.Screenshot(ScreenshotPath(home.root, "profile_data_dialog.png"));
+        if (choose)
+            user.Type(kFileNameEditId, CString(elsewhere.c_str())).Click(IDOK);
+        else
+            user.Click(IDCANCEL);
+        EXPECT_TRUE(app.InitInstance());
+        EXPECT_TRUE(user.Done());
+        EXPECT_TRUE(messages.empty());
+        const int records = app.m_KaveroDataFile.GetSize();
+        app.ExitInstance();
+        return records;
+    }
+};
+
+TEST_F(StartWithoutProfileData, TheChosenFileIsRead) {
+    EXPECT_GT(StartAndAnswer(true), 100);
+}
+
+TEST_F(StartWithoutProfileData, CancelledNothingIsRead) {
+    EXPECT_EQ(StartAndAnswer(false), 0);
 }
 
 TEST_F(Start, SecondInstanceOfTheEditionIsRefusedAndTheTableIsNotTouched) {
@@ -280,6 +331,68 @@ TEST_F(Start, EnglishLibraryTranslatesTheMainWindow) {
     app.ExitInstance();
 }
 
+// The pictures carry no words of a language: the splash page and the background get theirs
+// from the string table, so English users read English.
+TEST_F(Start, TheWordsOnTheSplashAndTheBackgroundAreInTheUsersLanguage) {
+    struct Shots {
+        CDib splash, main;
+    } shots[2];
+    for (int language : {0, 1}) {
+        CRegistryManager::Instance().SetLanguage(language);
+        const std::string tag = language ? "_en" : "_de";
+        // Each start takes the instance marker anew, so each gets a folder of its own.
+        ScopedTestHome::Run("mkdir -p '" + home.root + "/run" + tag + "'");
+        home.Set("XDG_RUNTIME_DIR", home.root + "/run" + tag);
+        CKaveroApp app;
+        const std::string splash = ScreenshotPath(home.root, "splash" + tag + ".png");
+        const std::string main = ScreenshotPath(home.root, "main_wide" + tag + ".png");
+        RunSeams seams = QuietSeams();
+        seams.splash = [&] {
+            kvtest::ScriptedUser user;
+            user.In(CStartDialog::kTemplateId)
+                .Screenshot(splash)
+                .ElapseTimer(CStartDialog::kTimerId);
+            ShowStartDialog();
+        };
+        SetRunSeams(seams);
+        ASSERT_TRUE(app.InitInstance());
+        // A wide, low window: the background keeps its proportions.
+        Frame(app)->MoveWindow(0, 0, 1300, 520);
+        PumpWaitingMessages();
+        ASSERT_TRUE(kvtest::SaveScreenshot(Frame(app)->GetActiveView(), main));
+        auto load = [](const std::string& path, CDib& out) {
+            const std::string bytes = ScopedTestHome::ReadFile(path);
+            return DecodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), out);
+        };
+        ASSERT_TRUE(load(splash, shots[language].splash));
+        ASSERT_TRUE(load(main, shots[language].main));
+        app.ExitInstance();
+    }
+    auto differs = [](const CDib& a, const CDib& b, RECT r) {
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                uint8_t r1, g1, b1, r2, g2, b2;
+                if (a.GetPixel(x, y, r1, g1, b1) && b.GetPixel(x, y, r2, g2, b2) &&
+                    (r1 != r2 || g1 != g2 || b1 != b2))
+                    ++n;
+            }
+        return n;
+    };
+    // The description and "loading" of the splash differ; "Kavero" and the facade do not.
+    EXPECT_GT(differs(shots[0].splash, shots[1].splash, RECT{30, 146, 262, 206}), 100);
+    EXPECT_GT(differs(shots[0].splash, shots[1].splash, RECT{300, 330, 474, 370}), 20);
+    EXPECT_EQ(differs(shots[0].splash, shots[1].splash, RECT{30, 62, 240, 130}), 0);
+    EXPECT_EQ(differs(shots[0].splash, shots[1].splash, RECT{280, 40, 470, 280}), 0);
+    // The background's subtitle differs by language; the title above it does not.
+    const CDib& de = shots[0].main;
+    const int w = de.GetWidth(), h = de.GetHeight();
+    ASSERT_GT(w, 1000);
+    EXPECT_GT(differs(de, shots[1].main, RECT{0, h * 42 / 100, w / 2, h * 62 / 100}), 100);
+    // Kept proportions: the title block spans as much of the height as the picture holds.
+    EXPECT_EQ(differs(de, shots[1].main, RECT{0, h * 28 / 100, w / 2, h * 40 / 100}), 0);
+}
+
 TEST_F(Start, HelpOpensTheDocumentOfTheLanguageOrSaysItCannot) {
     std::vector<CString> opened;
     SetShellOpenHandler([&](const CString& url) {
@@ -294,10 +407,23 @@ TEST_F(Start, HelpOpensTheDocumentOfTheLanguageOrSaysItCannot) {
     EXPECT_EQ(opened[0].Find(L"file://"), 0);
     EXPECT_TRUE(messages.empty());
 
+    // The message names the document, which the user can then open himself.
+    const std::wstring document = std::wstring(Folders().program.begin(), Folders().program.end()) +
+                                  L"/infos/KaveroHelpDE.pdf";
+    SetShellOpenHandler([&](const CString& url) {
+        opened.push_back(url);
+        return false; // no viewer for PDF documents
+    });
+    Frame(app)->OnCmdMsg(ID_HELP, 0);
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(messages, (std::vector<std::wstring>{L"Konnte die Hilfe nicht öffnen!\nDokument: " +
+                                                   document}));
+    messages.clear();
     ScopedTestHome::Run("rm -f '" + Folders().program + "/infos/KaveroHelpDE.pdf'");
     Frame(app)->OnCmdMsg(ID_HELP, 0);
-    EXPECT_EQ(opened.size(), 1u);
-    EXPECT_EQ(messages, (std::vector<std::wstring>{L"Konnte die Hilfe nicht öffnen!"}));
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(messages, (std::vector<std::wstring>{L"Konnte die Hilfe nicht öffnen!\nDokument: " +
+                                                   document}));
     ScopedTestHome::Run("cp '" KV_PROGRAM_DIR "/infos/KaveroHelpDE.pdf' '" + Folders().program +
                         "/infos/'");
     app.ExitInstance();
@@ -311,7 +437,8 @@ TEST_F(Start, MissingFrenchHelpIsReportedInFrench) {
     CKaveroApp app;
     ASSERT_TRUE(app.InitInstance());
     Frame(app)->OnCmdMsg(ID_HELP, 0);
-    EXPECT_EQ(messages, (std::vector<std::wstring>{L"Impossible d'ouvrir l'aide !"}));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].find(L"Impossible d'ouvrir l'aide !\nDocument : /"), 0u);
     ScopedTestHome::Run("mv '" + Folders().root + "/KaveroHelpFR.pdf' '" + Folders().program +
                         "/infos/'");
     app.ExitInstance();
@@ -451,6 +578,19 @@ TEST_F(Start, AboutBoxShowsNameVersionAndTheEditionsCopyright) {
         .Click(1);
     EXPECT_TRUE(Frame(app)->OnCmdMsg(ID_APP_ABOUT, 0));
     EXPECT_TRUE(user.Done());
+    // The disabled disclaimer stays readable: its letters are clearly darker than its face.
+    const std::string bytes = ScopedTestHome::ReadFile(
+        ScreenshotPath(home.root, kBrevan ? "about_brevan.png" : "about.png"));
+    CDib shot;
+    ASSERT_TRUE(DecodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), shot));
+    int darkest = 255;
+    for (int y = 85; y < 180; ++y)
+        for (int x = 20; x < 330; ++x) {
+            uint8_t r, g, b;
+            if (shot.GetPixel(x, y, r, g, b))
+                darkest = std::min(darkest, (r + g + b) / 3);
+        }
+    EXPECT_LT(darkest, 130);
     app.ExitInstance();
 }
 
@@ -878,6 +1018,9 @@ TEST_F(PrintFrame, PrintResultGoesThroughThePrinterDialogToAPdf) {
     view->PrintResult(FALSE);
     const std::string bytes = ScopedTestHome::ReadFile(pdf);
     EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
+    // Wine's bold Tahoma would print letter-spaced ("Gm bH"): the bold lines use a sound face.
+    EXPECT_EQ(bytes.find("WineTahomaBold"), std::string::npos);
+    EXPECT_NE(bytes.find("DejaVuSans-Bold"), std::string::npos);
     ScopedTestHome::Run("rm -f '" + pdf + "'");
     view->PrintResult(TRUE);
     EXPECT_EQ(view->m_bPrintSecondResult, 1);

@@ -2,6 +2,8 @@
 // reaches the holder and the default set, the pages' refusals and the start-up state.
 #include "LoadDialogTestSupport.h"
 
+#include "core/Helpers.h"
+
 #include "loads/DialogWindGeschwindigkeit.h"
 #include "loads/LastDat.h"
 #include "loads/LastDatDE.h"
@@ -251,6 +253,8 @@ TEST_F(Lastannahmen, MissingLengthOrWidthsAreRefusedWithoutADialog) {
             [&] { result = RunLastannahmen(kElementFacade, &c.L, &c.B1, &c.B2, 1, loads, err); });
         EXPECT_FALSE(result);
         EXPECT_EQ(err, L"Die Länge das Stabes und die Feldbreiten müssen definiert sein!");
+        // The input pages know the text by its id 61457.
+        EXPECT_EQ(err, LoadResString(61457));
         EXPECT_TRUE(loads.IsEqual(before));
     }
     // One width is enough.

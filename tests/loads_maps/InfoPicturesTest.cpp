@@ -66,3 +66,17 @@ TEST(InfoPictures, WindLegendAndTheQuestionMarkButton) {
     RunDialogInfo();
     EXPECT_TRUE(user.Done());
 }
+
+TEST(InfoPictures, PicturesHaveTheirSizes) {
+    struct Case {
+        UINT id;
+        int width, height;
+    };
+    for (const Case& c :
+         {Case{305, 250, 250}, Case{306, 250, 250}, Case{316, 500, 233}, Case{307, 467, 442}}) {
+        CDIBSection pic;
+        ASSERT_TRUE(mapstest::LoadProgramPicture(c.id, pic)) << c.id;
+        EXPECT_EQ(pic.GetWidth(), c.width) << c.id;
+        EXPECT_EQ(pic.GetHeight(), c.height) << c.id;
+    }
+}

@@ -89,6 +89,19 @@ CPoint PlacePoint(MapKind map, const Place& place) {
     return CPoint(o.x + column, o.y + row);
 }
 
+bool IsZonePixel(MapKind map, const Place& place) {
+    CDIBSection mask;
+    if (!LoadProgramPicture(MaskIdOf(map), mask))
+        return false;
+    int column = 0, row = 0;
+    mapframe::ToPixel(FrameOf(map), place.lat, place.lon, column, row);
+    DWORD word = 0;
+    if (!ReadMaskWord(mask, column, row, word))
+        return false;
+    const DWORD colour = word & 0xFFFFFF;
+    return colour != 0 && colour != 0xFFFFFF && (word >> 24) == (word & 0xFF);
+}
+
 bool LoadProgramPicture(UINT id, CDIBSection& out) {
     const KvImageResource* r = FindImageResource(id);
     if (!r)

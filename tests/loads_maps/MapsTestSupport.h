@@ -1,20 +1,14 @@
 #pragma once
 // What the zone-map tests share: the four maps by kind, where a place lies on them, and
 // pictures replaced for one test.
+#include "CStringPrint.h"
 #include "data/tools/MapFrame.h"
-#include "platform/Encoding.h"
 #include "platform/MessageBox.h"
-#include "platform/String.h"
 #include "platform/ui/DIBSection.h"
 
 #include <ostream>
 #include <string>
 #include <vector>
-
-// Texts in failure messages.
-inline void PrintTo(const CString& s, std::ostream* os) {
-    *os << '"' << WideToUtf8(s.str()) << '"';
-}
 
 namespace mapstest {
 
@@ -37,6 +31,9 @@ bool RunMap(MapKind map, DWORD& zone, BYTE& lowland);
 CPoint MapOrigin(MapKind map);
 // The client point of a place on the map.
 CPoint PlacePoint(MapKind map, const Place& place);
+// Whether the place's pixel of the mask compares equal to a zone colour (the colour is neither
+// white nor black and the next pixel has the same blue).
+bool IsZonePixel(MapKind map, const Place& place);
 bool LoadProgramPicture(UINT id, CDIBSection& out);
 // The first pixel of that colour, row by row from the top; (-1, -1) when there is none.
 CPoint FirstPixelOf(const CDIBSection& pic, COLORREF colour);

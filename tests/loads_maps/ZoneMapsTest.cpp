@@ -5,6 +5,7 @@
 #include "loads/Karte.h"
 #include "loads/KarteEislasten.h"
 #include "loads/ZoneMaps.h"
+#include "platform/Resources.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/ImageResources.h"
 #include "platform/ui/PngDecoder.h"
@@ -125,6 +126,8 @@ TEST(ZoneMapDialogs, ClickIntoEachZoneEndsWithThatZone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(NameOf(c.map)) + " " + c.place.name);
+        // A point off every zone would leave the map open.
+        ASSERT_TRUE(IsZonePixel(c.map, c.place));
         const CPoint at = PlacePoint(c.map, c.place);
         ScriptedUser user;
         user.In(TemplateOf(c.map))
@@ -348,4 +351,48 @@ TEST(ZoneMapDialogs, ModeOneOffersNothing) {
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(beeps.count, 1);
     EXPECT_TRUE(user.Done());
+}
+
+TEST(ZoneMapDialogs, EnglishAndFrench) {
+    struct Case {
+        const char* library;
+        const char* shot;
+        const wchar_t* caption;
+        const wchar_t* label;
+        const wchar_t* zone;
+        const wchar_t* lowland;
+    };
+    const Case cases[] = {
+        {"/KaveroENU.dll", "snow_en", L"Snow zones", L"Snow zone:", L"Ice zone 4",
+         L"Zone 2 (North German lowland)"},
+        {"/KaveroFRA.dll", "snow_fr", L"Zones de neige", L"Zone de neige :", L"Zone de givre 4",
+         L"Zone 2 (plaine d'Allemagne du Nord)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.library);
+        ASSERT_TRUE(
+            LoadResourceLibrary(CString((std::string(KV_PROGRAM_DIR) + c.library).c_str())));
+        const CPoint berlin = PlacePoint(kSnow, {"Berlin", 52.524, 13.411});
+        const CPoint oberhof = PlacePoint(kIce, {"Oberhof", 50.705, 10.727});
+        ScriptedUser user;
+        user.In(272)
+            .MouseMove(berlin.x, berlin.y)
+            .Check([&](DialogView& v) {
+                EXPECT_EQ(v.Caption(), CString(c.caption));
+                EXPECT_EQ(v.Text(-1), CString(c.label));
+                EXPECT_EQ(v.Text(1272), CString(c.lowland));
+            })
+            .Screenshot(ShotPath(c.shot))
+            .Click(2);
+        DWORD zone = 0;
+        BYTE lowland = 0;
+        EXPECT_FALSE(RunSchneeKarte(zone, lowland));
+        user.In(319)
+            .MouseMove(oberhof.x, oberhof.y)
+            .Check([&](DialogView& v) { EXPECT_EQ(v.Text(1332), CString(c.zone)); })
+            .Click(2);
+        EXPECT_FALSE(RunKarteEislasten(zone));
+        EXPECT_TRUE(user.Done());
+        ResetResourceModule();
+    }
 }

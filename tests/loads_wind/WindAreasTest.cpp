@@ -575,6 +575,12 @@ TEST_F(WindAreas, RoofChecksRefuseDataWithoutPressure) {
             CWindLoadContext(c.holder).WindLoadCheckRoof(2, 30, 4.0, 0.0, 1.0, 1.0, rec, error));
         EXPECT_EQ(error, LoadResString(c.id));
         ExpectSentinel(rec);
+        // Where the data give no pressure at all, the user is told the way on.
+        if (c.id != 40202) {
+            EXPECT_NE(error.find(L"Bitte geben Sie Geschwindigkeitsdruck und Beiwert direkt ein!"),
+                      std::wstring::npos)
+                << error;
+        }
     }
 }
 

@@ -3,9 +3,12 @@
 #include "ResultTestSupport.h"
 
 #include "database/DataManager.h"
+#include "core/MassManager.h"
+#include "core/Werkstoff.h"
 #include "database/SerieManager.h"
 #include "modules/common/Ergebnisse_12567.h"
 #include "platform/Encoding.h"
+#include "platform/Resources.h"
 #include "platform/System.h"
 #include "platform/ui/DIBSection.h"
 #include "platform/ui/PngDecoder.h"
@@ -363,6 +366,70 @@ TEST_F(ResultPage, AFirstProfileOfTheBucklingKindGivesTheHintAtOnce) {
         })
         .Click(IDC_BEENDEN);
     EXPECT_EQ(result.DoModal(), IDC_BEENDEN);
+    EXPECT_TRUE(user.Done());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ResultPage, EnglishAndFrenchPagesShowTheirTexts) {
+    struct Case {
+        const char *library, *shot;
+        const wchar_t *caption, *label, *finish;
+    } cases[] = {{"/KaveroENU.dll", "result_en.png", L"Load case 1 - wind pressure",
+                  L"Chosen profile", L"Finish"},
+                 {"/KaveroFRA.dll", "result_fr.png", L"Cas de charge 1 - pression du vent",
+                  L"Profilé choisi", L"Terminer"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.library);
+        ASSERT_TRUE(
+            LoadResourceLibrary(CString((std::string(KV_PROGRAM_DIR) + c.library).c_str())));
+        CErgebnisse_12567 page;
+        page.SetProfileRecords(&Catalogue::Records());
+        TestInputPage in(&page);
+        in.record = PostRecord(10, 150);
+        ScriptedUser user;
+        user.In(kInputPage)
+            .Click(IDC_WEITER)
+            .In(IDD_ERGEBNISSE_12567)
+            .Check([&](DialogView& v) {
+                EXPECT_EQ(v.Caption(), c.caption);
+                EXPECT_EQ(v.Text(1354), c.label);
+                EXPECT_EQ(v.Text(IDC_BEENDEN), c.finish);
+            })
+            .Screenshot(Shot(c.shot))
+            .Click(IDC_BEENDEN);
+        ASSERT_EQ(in.DoModal(), IDOK);
+        EXPECT_EQ(page.DoModal(), IDC_BEENDEN);
+        EXPECT_TRUE(user.Done());
+        ResetResourceModule();
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ResultPage, MillimetreDisplayAndASteelMaterialChangeTheTexts) {
+    CMassManager::Instance().mode = 1;
+    CWerkstoff::GetInstance().SetTyp(1);
+    input.serie = kSerie;
+    input.record = PostRecord(12.5, 0);
+    ScriptedUser user;
+    Forward(user);
+    user.Check([](DialogView& v) {
+            EXPECT_EQ(v.Text(1017), L" 12.50 cm³");
+            EXPECT_EQ(v.Text(1020), L" 20.00 mm");
+            EXPECT_EQ(v.Text(1021), L" 5.00 mm");
+            EXPECT_EQ(v.Text(1029).Right(12), L" <  15.00 mm");
+            EXPECT_EQ(v.Text(1030).Right(19), L" kN/cm² < 14 kN/cm²");
+        })
+        .Click(IDC_BEENDEN);
+    const INT_PTR end = result.DoModal();
+    CMassManager::Instance().mode = 0;
+    CWerkstoff::GetInstance().SetTyp(0);
+    EXPECT_EQ(end, IDC_BEENDEN);
     EXPECT_TRUE(user.Done());
 }
 

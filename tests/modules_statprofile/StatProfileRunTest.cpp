@@ -291,3 +291,30 @@ TEST(StatProfilePage, AnOutOfRangeNumberOfAreasIsRefusedAndThePageStays) {
     EXPECT_EQ(pages.input->DoModal(), kPageCancel);
     EXPECT_TRUE(user.Done());
 }
+
+TEST(StatProfilePage, WithOneAreaWeiterAgainAfterZurueckOverwritesIt) {
+    ScopedTestHome home;
+    SetDecimalSeparator(L'.');
+    Pages pages;
+    ScriptedUser user;
+    user.In(kInput).Focus(kH);
+    Area(user, L"100", L"50", L"0", L"0").Click(IDC_WEITER);
+    EXPECT_EQ(pages.input->DoModal(), kPageNext);
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(pages.result->GetTexts().A, L" 50.00 cm²");
+
+    ScriptedUser again;
+    again.In(kInput)
+        .Check([](DialogView& v) {
+            EXPECT_EQ(v.Text(kAnzahl), L"1");
+            ExpectArea(v, L"Fläche 1", L"100.00", L"50.00", L"0.00", L"0.00");
+        })
+        .Type(kH, L"200")
+        .Click(IDC_WEITER);
+    EXPECT_EQ(pages.input->DoModal(), kPageNext);
+    EXPECT_TRUE(again.Done());
+    EXPECT_EQ(pages.position->m_nAnzahlFlaechen, 1);
+    ASSERT_EQ(pages.position->m_arrH.size(), 1u);
+    EXPECT_DOUBLE_EQ(pages.position->m_arrH[0], 200.0);
+    EXPECT_EQ(pages.result->GetTexts().A, L" 100.00 cm²");
+}

@@ -48,9 +48,22 @@ TEST(DamagedMaterialList, IsReportedLeftAloneAndThePageAsksForAMaterial) {
         .Type(1097, L"Aluminium")
         .Type(1100, L"0.000023")
         .Click(1105)
+        .Type(1097, L"Stahl")
+        .Type(1100, L"0.000012")
+        .Click(1105)
+        .Click(IDOK)
+        .In(170)
+        .Choose(1241, 1)
+        .Check([](DialogView& v) { EXPECT_EQ(v.Text(1101), L"0.0000120"); })
+        // The chosen material deleted: the first one is chosen.
+        .Click(1105)
+        .In(255)
+        .Choose(1242, 1)
+        .Click(1156)
         .Click(IDOK)
         .In(170)
         .Check([](DialogView& v) {
+            EXPECT_EQ(v.Count(1241), 1);
             EXPECT_EQ(v.Selection(1241), 0);
             EXPECT_EQ(v.Text(1101), L"0.0000230");
         })

@@ -1,8 +1,12 @@
 #include "steel/BucklingFormulas.h"
 #include "steel/ItemDoppelTProfil.h"
+#include "steel/ItemKastenProfil.h"
+#include "steel/ItemUProfil.h"
 #include "steel/MosItems.h"
 #include "steel/NachweisDoppelT.h"
+#include "steel/NachweisKasten.h"
 #include "steel/NachweisT.h"
+#include "steel/NachweisU.h"
 #include "steel/ProfilInput.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +73,80 @@ TEST(LateralTorsional, HandWorkedH) {
     EXPECT_NEAR(ratio, 1.08842024, 1e-7);
 }
 
+// The default box (b 50, h 100, t 10), plates whole, as a single span and as the lower span
+// of a two-span post (N_o 20, M_s −1.5):
+//   I_z = 2·[((25 − 5)²·10 + 10³/12)·80 + ((25 − 12.5)²·25 + 25³/12)·10·2]·1e-4 = 86.1667
+//   closed cell c_m 40, h_m 90: I_T = 40²·90²·10·20/(40·10 + 20·90/2)·1e-4 = 199.3846 cm⁴
+//   (Bredt: 4·3600²/(2·40/10 + 2·90/10)), I_w = 40²·90²·(10·40 + 90·10)/24·1e-6 = 702.0 cm⁶
+//   c = 90.167 ≥ i_p: lambda = 300/sqrt(86.1667/26) = 164.793, lambdā_z = 1.773309,
+//   chi_z (alpha 0.34) = 0.258653, N_ki,z = 198.434 kN
+//   single span: zeta 1.1205594, M_ki = 195.011, kappa_M = 0.997920, k_y = 0.966639,
+//   r = 25/(0.258653·567.2727) + 0.966639·3.25/(0.997920·12.596364) = 0.420308
+//   two spans: N̄ = 35, r_M = −1.5/1.25 = −1.2 < −1, so zeta = 0.869604 (the value at
+//   s = −0.3), M_ki = 151.337, kappa_M = 0.996554, M+ = 35·0.05 + 2 = 3.75, r = 0.523321
+TEST(LateralTorsional, HandWorkedBox) {
+    mos::CItemKastenProfil box;
+    mos::CNachweisKasten n;
+    double ratio = 0;
+    ASSERT_TRUE(n.Biegedrillknicken(SingleSpan(), box, ratio));
+    EXPECT_NEAR(ratio, 0.42030799, 1e-7);
+    EXPECT_DOUBLE_EQ(n.bh1, 25.0);
+    EXPECT_DOUBLE_EQ(n.h1, 50.0);
+    NachweisWeakAxis w = n.WeakAxis();
+    EXPECT_NEAR(w.iz, 86.1666667, 1e-6);
+    EXPECT_NEAR(w.it, 199.3846154, 1e-6);
+    EXPECT_NEAR(w.iw, 702.0, 1e-9);
+    ASSERT_TRUE(
+        box.CheckLateralTorsionalBuckling(CProfilInput(false, 20, 50, -1.5, 2, 3, 0), ratio));
+    EXPECT_NEAR(ratio, 0.52332063, 1e-7);
+}
+
+// The default U (b 50, h 100, t 10), plates whole (A 23, z_c 55.8696 from the leg ends,
+// I_y 219.7428):
+//   one leg I_1 = ((25 − 5)²·10 + 10³/12)·90 = 367500, half base I_2 = 12.5²·25·10
+//   + 25³·10/12 = 52083.3: I_z = 2·(I_1 + I_2)·1e-4 = 83.9167,
+//   I_T = (2·10³·90 + 10³·(2·25 − 10))/3·1e-4 = 7.3333,
+//   I_w = (4·I_2·I_1 + I_1²)·95²/3/(I_z·10⁴)·1e-6 = 758.6333 cm⁶
+//   c = 17.770 ≥ i_p: lambda = 157.058, lambdā_z = 1.690080, chi_z (0.49) = 0.260193
+//   single span: M_ki = 33.998, kappa_M = 0.969591, beta_M 1.3, k_y = 0.965619, r = 0.551614
+//   two spans (N_o 20, M_s −1.5): the U adds M_s/2 to the divisor of beta_M:
+//   D = 1.25 − 0.75 = 0.5, beta_M = 1.8 − 0.5·1.25/0.5 = 0.55, a_y < 0 so k_y = 1;
+//   zeta = 0.869604 (r_M −1.2), M_ki = 26.384, kappa_M = 0.950965, r = 0.702407
+TEST(LateralTorsional, HandWorkedU) {
+    mos::CItemUProfil u;
+    mos::CNachweisU n;
+    double ratio = 0;
+    ASSERT_TRUE(n.Biegedrillknicken(SingleSpan(), u, ratio));
+    EXPECT_NEAR(ratio, 0.55161393, 1e-7);
+    NachweisWeakAxis w = n.WeakAxis();
+    EXPECT_NEAR(w.iz, 83.9166667, 1e-6);
+    EXPECT_NEAR(w.it, 7.3333333, 1e-6);
+    EXPECT_NEAR(w.iw, 758.6332547, 1e-6);
+    ASSERT_TRUE(u.CheckLateralTorsionalBuckling(CProfilInput(false, 20, 50, -1.5, 2, 3, 0), ratio));
+    EXPECT_NEAR(ratio, 0.70240709, 1e-7);
+}
+
+// The T and the TR start from part widths (the T's web at h/2, the TR's flange at
+// (b − t_w)/2) and settle on whole plates within the relaxation's stopping measure; their
+// ratios are those of the gross sections:
+//   T:  I_z = (10³·90 + 50³·10)/12·1e-4 = 11.1667, I_T = (10³·90 + 10³·50)/3·1e-4 = 4.6667,
+//       no warping, r = 1.430175
+//   TR (bar 25, web 6): I_z = (6³·65 + 50³·10)/12·1e-4 + pi·25⁴/64·1e-4 = 12.4511,
+//       I_T = (65·6³ + A_b² + 10³·50)/3·1e-4 = 10.1666 (A_b = pi·25²/4),
+//       I_w = A_b²·50³·10/144/I_z·1e-4·82.5²·1e-6 = 114.3368, r = 1.303013
+TEST(LateralTorsional, TAndTRSettleOnTheGrossSection) {
+    struct {
+        int type;
+        double ratio;
+    } cases[] = {{MOS_T, 1.43017479}, {MOS_TR, 1.30301334}};
+    for (const auto& c : cases) {
+        ItemPtr item(CreateMosItem(c.type));
+        double ratio = 0;
+        ASSERT_TRUE(item->CheckLateralTorsionalBuckling(SingleSpan(), ratio)) << c.type;
+        EXPECT_NEAR(ratio, c.ratio, 1e-3 * c.ratio) << c.type;
+    }
+}
+
 TEST(LateralTorsional, MomentCoefficientZeta) {
     EXPECT_DOUBLE_EQ(MomentCoefficientZeta(0.0), 1.1205594);
     EXPECT_NEAR(MomentCoefficientZeta(-1.0), 2.23950037, 1e-12);
@@ -130,6 +208,28 @@ TEST(LateralTorsional, BetaMByKind) {
         if (!ran) {
             EXPECT_EQ(ratio, 0.0);
         }
+    }
+}
+
+// A support moment of more than twice the span moment makes M_s/2 + M_f negative: r_M lies
+// above 2, zeta is negative and so is M_ki, and lambdā_M = sqrt(M_R/M_ki) is no number. The
+// check is not computed then; it never runs on as though there were no lateral-torsional
+// reduction (which gave the default H 0.78 at M_s −5 against 0.94 at M_s −3.9).
+TEST(LateralTorsional, NoCriticalMomentIsNotComputed) {
+    EXPECT_LT(MomentCoefficientZeta(-5.0 / (-2.5 + 2.0)), 0.0);
+    for (int type = 0; type < 5; ++type) {
+        SCOPED_TRACE(type);
+        ItemPtr item(CreateMosItem(type));
+        double ratio = 7;
+        EXPECT_FALSE(
+            item->CheckLateralTorsionalBuckling(CProfilInput(false, 0, 50, -5, 2, 3, 0), ratio));
+        EXPECT_EQ(ratio, 0.0);
+        // Just below twice the span moment the denominator is positive: r_M < −1, zeta 0.87.
+        ASSERT_TRUE(
+            item->CheckLateralTorsionalBuckling(CProfilInput(false, 0, 50, -3.9, 2, 3, 0), ratio));
+        EXPECT_TRUE(std::isfinite(ratio));
+        // The flexural check has no critical moment and runs on both.
+        EXPECT_TRUE(item->CheckFlexuralBuckling(CProfilInput(false, 0, 50, -5, 2, 3, 0), ratio));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/Werkstoff.h"
+#include "modules/common/GlaslastParameter.h"
 #include "steel/SteelLists.h"
 
 #include <gtest/gtest.h>
@@ -91,14 +92,19 @@ TEST(SteelLists, OwnWeightTermOfTheGlassLoadTransom) {
     int old = w.GetTyp();
     // 5/384 · q · l⁴ / (E · f) · 10⁴ · sin alpha, E in kN/cm²:
     // q 1, l 1, f 1, sin 1, E 21000: 0.3125 · 1250 / (3 · 21000) = 0.0062004 cm⁴.
+    GlaslastParameter r;
+    r.f = 1.0;
+    r.l = 1.0;
+    r.sinAlpha = 1.0;
     w.SetTyp(1);
-    EXPECT_NEAR(CalcSingleSpanRequiredI(1.0, 1.0, 1.0, 1.0), 0.3125 * 1250.0 / 63000.0, 1e-15);
+    EXPECT_NEAR(CalcSingleSpanRequiredI(&r, 1.0), 0.3125 * 1250.0 / 63000.0, 1e-15);
     // q 0.2 kN/m, l 2.5 m, f 0.004 m, sin 0.5, aluminium E 7000:
-    // 5/384 · 0.2 · 39.0625 / (7000 · 0.004) · 10⁴ · 0.5 = 18.1652 cm⁴.
+    // 5/384 · 0.2 · 39.0625 / (7000 · 0.004) · 10⁴ · 0.5 = 18.1652 cm⁴; a, P and psi do not
+    // enter.
+    r = GlaslastParameter{0.004, 0.3, 2.5, 1.7, 0.5, 0.8};
     w.SetTyp(0);
-    EXPECT_NEAR(CalcSingleSpanRequiredI(0.004, 2.5, 0.5, 0.2),
-                5.0 / 384.0 * 0.2 * 39.0625 / (7000.0 * 0.004) * 1e4 * 0.5, 1e-9);
-    EXPECT_NEAR(CalcSingleSpanRequiredI(0.004, 2.5, 0.5, 0.2), 18.165225, 1e-6);
+    EXPECT_NEAR(CalcSingleSpanRequiredI(&r, 0.2), 18.165225, 1e-6);
+    EXPECT_DOUBLE_EQ(CalcSingleSpanRequiredI(nullptr, 0.2), 0.0);
     w.SetTyp(old);
 }
 

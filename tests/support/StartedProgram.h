@@ -7,6 +7,8 @@
 #include "app/MainFrame.h"
 #include "app/RunSeams.h"
 #include "core/PathManager.h"
+#include "core/RegistryManager.h"
+#include "platform/Resources.h"
 #include "platform/System.h"
 #include "platform/frame/Print.h"
 #include "platform/ui/UserInterface.h"
@@ -21,12 +23,14 @@
 
 class StartedProgram {
 public:
-    StartedProgram() {
+    // language: the registry's value (0 German, 1 English, 3 French).
+    explicit StartedProgram(int language = 0) {
         InitUserInterface();
         RegisterProgramVersion();
         program = home.root + "/Kavero";
         ScopedTestHome::Run("mkdir -p '" + program + "' && cd '" KV_PROGRAM_DIR "' && cp -r " +
                             "Profdata.sdb materialdata.dat profiles infos '" + program + "'");
+        ScopedTestHome::Run("cp '" KV_PROGRAM_DIR "'/*.dll '" + program + "'");
         ScopedTestHome::WriteFile(program + "/variante.cfg", "[system]\nvariante=ORVELA\n");
         OverrideModuleFileName(CString((program + "/Kavero").c_str()));
         home.Set("XDG_RUNTIME_DIR", home.root);
@@ -38,6 +42,7 @@ public:
             target.outputFile = CString((home.root + "/sheet.pdf").c_str());
             return true;
         });
+        CRegistryManager::Instance().SetLanguage(language);
         app = std::make_unique<CKaveroApp>();
         started = app->InitInstance();
         frame = dynamic_cast<CMainFrame*>(app->m_pMainWnd);
@@ -51,6 +56,7 @@ public:
         SetRunSeams(previousSeams);
         GetCurrentAuftrag().Close(false);
         OverrideModuleFileName(CString());
+        ResetResourceModule();
     }
     StartedProgram(const StartedProgram&) = delete;
     StartedProgram& operator=(const StartedProgram&) = delete;

@@ -289,12 +289,15 @@ TEST_F(RunTest, BuildersReplaceThePagesAndTellTheViewAboutThem) {
     gm().StartPfostenFassade();
     EXPECT_EQ(journal, (Journal{"delete second", "delete result", "delete input"}));
     journal.clear();
-    // A module whose pages do not exist yet builds nothing, and its run ends at once.
+    // A module whose builder makes no pages builds nothing, and its run ends at once.
+    ModulePageBuilder lamelle =
+        gm().SetModuleBuilder(CalcModule::Lamelle, [] { return ModulePages{}; });
     gm().StartLamelle();
     EXPECT_EQ(gm().GetPageCount(), 0);
     EXPECT_EQ(gm().GetViewPages().input, nullptr);
     EXPECT_EQ(journal, (Journal{"delete second", "delete result", "delete input"}));
     gm().RunModule();
+    gm().SetModuleBuilder(CalcModule::Lamelle, lamelle);
 }
 
 TEST_F(RunTest, TheActiveViewPrintsFromTheRunsPagesAndNeverFromDeletedOnes) {

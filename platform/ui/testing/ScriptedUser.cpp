@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QThread>
 #include <QTimer>
@@ -160,6 +161,8 @@ CString DialogView::Text(int id) const {
     QWidget* c = FindControl(W(m_window), id);
     if (auto* t = dynamic_cast<TextHolder*>(c))
         return FromQ(t->kvText());
+    if (auto* e = qobject_cast<QLineEdit*>(c)) // a field of a Qt dialog (the file dialog)
+        return FromQ(e->text());
     return CString();
 }
 
@@ -261,6 +264,18 @@ CWnd* DialogView::Control(int id) const {
 
 bool DialogView::SaveScreenshot(const std::string& path) const {
     return W(m_window) && W(m_window)->grab().save(QString::fromStdString(path), "PNG");
+}
+
+RECT ScreenWorkArea() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    const QRect r = s ? s->availableGeometry() : QRect();
+    return RECT{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+}
+
+RECT WindowFrame(CWnd* wnd) {
+    QWidget* w = WidgetOf(wnd);
+    const QRect r = w ? w->frameGeometry() : QRect();
+    return RECT{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
 }
 
 bool SaveScreenshot(CWnd* wnd, const std::string& path) {

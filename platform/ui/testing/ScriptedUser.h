@@ -54,6 +54,9 @@ private:
 
 // Saves a picture of a window (also a child page) as PNG.
 bool SaveScreenshot(CWnd* wnd, const std::string& path);
+// The primary screen's area for windows, and a top-level window's frame, in screen pixels.
+RECT ScreenWorkArea();
+RECT WindowFrame(CWnd* wnd);
 
 // The steps of one test; the destructor reports the steps that were never performed.
 class ScriptedUser {

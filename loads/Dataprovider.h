@@ -1,0 +1,60 @@
+#pragma once
+// The provider of the postal-code records: reads the packed database once and keeps its rows.
+#include "app/ObjectBase.h"
+#include "loads/PlzRecord.h"
+#include "platform/String.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace dbw_sqlite {
+class CConnection;
+}
+
+namespace dp {
+
+// What the postal-code records are read from.
+struct IDataprovider : kavero::IObjectBase {
+    virtual std::vector<CPlzRecord> GetData() const = 0;
+};
+
+// How reading the archive went.
+enum class PlzLoadStatus {
+    kOk,
+    kMissing,    // no archive
+    kUnreadable, // wrong password, no entry, damaged archive or database, no temporary file
+};
+
+// The records of the table plz_wind_snow_DE of the entry "kavero.dat" of the archive
+// "kavero.data", in the order of the query.
+class CDataprovider : public IDataprovider {
+public:
+    // The archive of the program's data folder, with the password of the settings; read on
+    // the first call.
+    static CDataprovider& Instance();
+    // Reads the archive now. The database goes to a private temporary file that is deleted
+    // before the constructor returns.
+    CDataprovider(const CString& archivePath, const std::string& password);
+
+    std::vector<CPlzRecord> GetData() const override;
+    const std::vector<CPlzRecord>& GetRecords() const { return m_Records; }
+    PlzLoadStatus GetStatus() const { return m_nStatus; }
+    const CString& GetArchivePath() const { return m_strArchive; }
+    // True once, on the first call after a failed read: the failure is reported only once.
+    bool TakeFailureReport();
+
+    // Appends the rows of plz_wind_snow_DE; rows whose wind zone is not 1..4 are skipped.
+    void LoadPlzTable(dbw_sqlite::CConnection& connection);
+
+    // The largest database the archive may unpack to.
+    static constexpr size_t kMaxDatabaseSize = 32u << 20;
+
+private:
+    CString m_strArchive;
+    std::vector<CPlzRecord> m_Records;
+    PlzLoadStatus m_nStatus = PlzLoadStatus::kOk;
+    bool m_bReported = false;
+};
+
+} // namespace dp

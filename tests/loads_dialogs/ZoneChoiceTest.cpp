@@ -1,0 +1,229 @@
+// Zones chosen on the real maps and by postal code from the German and Dutch pages and from
+// the snow dialog, and the information pictures of the pages.
+#include "LoadDialogTestSupport.h"
+
+#include "loads/LastDat.h"
+#include "loads/LastDatDE.h"
+#include "loads/LastDatNL.h"
+#include "loads/Lastannahmen.h"
+#include "loads/PlzTable.h"
+#include "loads/SnowValue.h"
+#include "platform/System.h"
+#include "platform/ui/testing/ScriptedUser.h"
+#include "tests/loads_maps/MapsTestSupport.h"
+
+using kvtest::DialogView;
+using kvtest::ScriptedUser;
+
+namespace {
+
+constexpr int kDialog = 240, kSnow = 271;
+constexpr int kModeCountry = 1198, kOk = 1319;
+constexpr int kWindMap = 245, kSnowMap = 272;
+
+const double kL = 3.0, kB1 = 1.2, kB2 = 1.2;
+
+class ZoneChoice : public LoadDialogTest {};
+
+TEST_F(ZoneChoice, TheGermanPageTakesTheWindZoneClickedOnTheMap) {
+    const CPoint schwerin = mapstest::PlacePoint(mapstest::kWindDE, {"Schwerin", 53.629, 11.414});
+    la::CLastDat loads;
+    ScriptedUser user;
+    user.In(kDialog)
+        .Click(kModeCountry)
+        .Click(1105)
+        .In(kWindMap)
+        .MouseDown(1, schwerin.x, schwerin.y)
+        .In(kDialog)
+        .Check([](DialogView& v) {
+            EXPECT_TRUE(v.Checked(1196)) << "wind zone 3";
+            EXPECT_FALSE(v.Checked(1195));
+        })
+        // A cancelled map changes nothing.
+        .Click(1105)
+        .In(kWindMap)
+        .Click(2)
+        .In(kDialog)
+        .Check([](DialogView& v) { EXPECT_TRUE(v.Checked(1196)); })
+        .Type(1100, L"10")
+        .Type(1101, L"20")
+        .Type(1102, L"10")
+        .Type(1104, L"1")
+        .Type(1106, L"5")
+        .Click(kOk);
+    std::wstring err;
+    EXPECT_TRUE(RunLastannahmen(kElementFacade, &kL, &kB1, &kB2, 1, loads, err));
+    EXPECT_TRUE(user.Done());
+    const auto* de = dynamic_cast<const la::CLastDatDE*>(loads.GetData());
+    ASSERT_TRUE(de);
+    EXPECT_EQ(de->GetWindZone(), 2u);
+}
+
+TEST_F(ZoneChoice, TheDutchPageTakesTheAreaClickedOnTheMap) {
+    const CPoint coast = mapstest::PlacePoint(mapstest::kWindNL, {"Frisian coast", 53.35, 6.2});
+    la::CLastDat loads;
+    loads.Reset(la::kCountryNL);
+    la::CLastDatNL start;
+    start.SetArea(2);
+    loads.SetData(start);
+    ScriptedUser user;
+    user.In(kDialog)
+        .Check([](DialogView& v) { EXPECT_TRUE(v.Checked(1196)); })
+        .Click(1105)
+        .In(kWindMap)
+        .MouseDown(1, coast.x, coast.y)
+        .In(kDialog)
+        .Check([](DialogView& v) {
+            EXPECT_TRUE(v.Checked(1194)) << "area 1";
+            EXPECT_FALSE(v.Checked(1196));
+        })
+        .PressEscape();
+    std::wstring err;
+    EXPECT_FALSE(RunLastannahmen(kElementFacade, &kL, &kB1, &kB2, 1, loads, err));
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(dynamic_cast<const la::CLastDatNL*>(loads.GetData())->GetArea(), 2u)
+        << "cancelled: the holder keeps its area";
+}
+
+// Enter on the snow map picks nothing (it presses the focused "Abbrechen"); a click takes the
+// zone and the lowland flag of the point and leaves the altitude.
+TEST_F(ZoneChoice, TheSnowDialogTakesZoneAndLowlandFromTheMap) {
+    const CPoint berlin = mapstest::PlacePoint(mapstest::kSnow, {"Berlin", 52.524, 13.411});
+    CSnowValue value;
+    value.SetZone(4);
+    value.SetAltitude(35.0);
+    la::CLastDat loads;
+    ScriptedUser user;
+    user.In(kSnow)
+        .Click(1259)
+        .In(kSnowMap)
+        .PressEnter()
+        .In(kSnow)
+        .Check([](DialogView& v) {
+            EXPECT_TRUE(v.Checked(1256)) << "still zone 3";
+            EXPECT_FALSE(v.Checked(1320));
+        })
+        .Click(1259)
+        .In(kSnowMap)
+        .MouseDown(1, berlin.x, berlin.y)
+        .In(kSnow)
+        .Check([](DialogView& v) {
+            EXPECT_TRUE(v.Checked(1254)) << "zone 2";
+            EXPECT_TRUE(v.Checked(1320)) << "north German lowland";
+            EXPECT_EQ(v.Text(1257), CString(L"35.00"));
+        })
+        .Click(1);
+    std::wstring err;
+    EXPECT_TRUE(RunSchneelast(value, loads, err));
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(value.GetZone(), 2);
+    EXPECT_TRUE(value.GetLowland());
+    EXPECT_DOUBLE_EQ(value.GetAltitude(), 35.0);
+}
+
+TEST_F(ZoneChoice, TheInformationPicturesOpenAndChangeNothing) {
+    la::CLastDat loads;
+    const la::CLastDat before = loads;
+    ScriptedUser user;
+    user.In(kDialog)
+        .Click(1313)
+        .In(304)
+        .Check([](DialogView& v) { EXPECT_EQ(v.Caption(), CString(L"Wind am Gebäude")); })
+        .Click(1)
+        .In(kDialog)
+        .Click(kModeCountry)
+        .Click(1314)
+        .In(314)
+        .Check([](DialogView& v) { EXPECT_EQ(v.Caption(), CString(L"Definitionen")); })
+        .PressEnter()
+        .In(kDialog)
+        .Check([](DialogView& v) { EXPECT_TRUE(v.Checked(kModeCountry)); })
+        .PressEscape();
+    std::wstring err;
+    EXPECT_FALSE(RunLastannahmen(kElementFacade, &kL, &kB1, &kB2, 1, loads, err));
+    EXPECT_TRUE(user.Done());
+    EXPECT_TRUE(loads.IsEqual(before));
+}
+
+// The postal-code dialog reads the archive delivered in the program folder, once per run.
+class PostalCodeChoice : public LoadDialogTest {
+protected:
+    void SetUp() override {
+        LoadDialogTest::SetUp();
+        OverrideModuleFileName(CString(KV_PROGRAM_DIR "/Kavero"));
+    }
+    void TearDown() override {
+        OverrideModuleFileName(CString());
+        LoadDialogTest::TearDown();
+    }
+    static const CPlzRecord& Place(const char* plz) {
+        for (const CPlzRecord& r : CPlzTable::GetInstance())
+            if (r.m_strPlz == plz)
+                return r;
+        ADD_FAILURE() << "no place " << plz;
+        static const CPlzRecord none;
+        return none;
+    }
+};
+
+TEST_F(PostalCodeChoice, TheGermanPageTakesTheWindZoneOfThePlace) {
+    const CPlzRecord& schwerin = Place("19053");
+    ASSERT_NE(schwerin.m_nWindZone, 1u) << "a place whose zone differs from the default";
+    la::CLastDat loads;
+    ScriptedUser user;
+    user.In(kDialog)
+        .Click(kModeCountry)
+        // Cancelled: nothing changes.
+        .Click(1156)
+        .In(242)
+        .Type(1234, L"19053")
+        .Click(2)
+        .In(kDialog)
+        .Check([](DialogView& v) { EXPECT_TRUE(v.Checked(1195)); })
+        .Click(1156)
+        .In(242)
+        .Type(1234, L"19053")
+        .Choose(1106, 0)
+        .Click(1)
+        .In(kDialog)
+        .Check([&](DialogView& v) {
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(v.Checked(1194 + i), DWORD(i) == schwerin.m_nWindZone) << i;
+        })
+        .PressEscape();
+    std::wstring err;
+    EXPECT_FALSE(RunLastannahmen(kElementFacade, &kL, &kB1, &kB2, 1, loads, err));
+    EXPECT_TRUE(user.Done());
+}
+
+TEST_F(PostalCodeChoice, TheSnowDialogTakesSnowZoneAndLowlandButNotTheAltitude) {
+    const CPlzRecord& berlin = Place("10115");
+    CSnowValue value;
+    value.SetZone(4);
+    value.SetAltitude(35.0);
+    la::CLastDat loads;
+    ScriptedUser user;
+    user.In(kSnow)
+        .Type(1257, L"40")
+        .Click(1156)
+        .In(242)
+        .Type(1234, L"10115")
+        .Choose(1106, 0)
+        .Click(1)
+        .In(kSnow)
+        .Check([&](DialogView& v) {
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(v.Checked(1252 + i), DWORD(i) == berlin.m_nSchneeZone) << i;
+            EXPECT_EQ(v.Checked(1320), berlin.m_bTiefebene != 0);
+            EXPECT_EQ(v.Text(1257), CString(L"35.00")) << "the stored altitude is shown again";
+        })
+        .Click(1);
+    std::wstring err;
+    EXPECT_TRUE(RunSchneelast(value, loads, err));
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(value.GetZone(), int32_t(berlin.m_nSchneeZone));
+    EXPECT_EQ(value.GetLowland(), berlin.m_bTiefebene != 0);
+    EXPECT_DOUBLE_EQ(value.GetAltitude(), 35.0);
+}
+
+} // namespace
