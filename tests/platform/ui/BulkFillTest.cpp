@@ -1,9 +1,11 @@
 // Filling report lists and combo boxes in one step gives what filling them line by line gives.
+#include "platform/MessageBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplateTable.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/UserInterface.h"
+#include "platform/ui/testing/ScriptedUser.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +144,51 @@ TEST(BulkFill, ASelectionMovesWithItsRowSilentlyAndLaterChangesReportTheRightRow
     PumpWaitingMessages();
     EXPECT_TRUE(o.page.changes.empty());
     EXPECT_EQ(list.GetSelectedCount(), 0u);
+}
+
+// Filled at its start; the user then clicks rows of the filled list.
+class FilledPage : public ListsPage {
+public:
+    BOOL OnInitDialog() override {
+        ListsPage::OnInitDialog();
+        CListCtrl& list = List(1101);
+        list.InsertColumn(0, L"Nr", LVCFMT_LEFT, 50);
+        list.InsertColumn(1, L"Zone", LVCFMT_RIGHT, 40);
+        list.InsertItems(0, {{{L"10115", L"2"}, 101, -1},
+                             {{L"20095", L"3"}, 102, -1},
+                             {{L"80331", L"1"}, 103, -1}});
+        return TRUE;
+    }
+};
+
+TEST(BulkFill, WhatTheUserSeesAndClicksFollowsLaterChanges) {
+    FilledPage page;
+    kvtest::ScriptedUser user;
+    user.Choose(1101, 1)
+        .Check([&](kvtest::DialogView& view) {
+            EXPECT_EQ(view.Selection(1101), 1);
+            EXPECT_EQ(view.Cell(1101, 1, 1).str(), L"3");
+            ASSERT_FALSE(page.changes.empty());
+            EXPECT_EQ(page.changes.back(), "1101 1 0>3 102");
+            // A text changed later and a column put in front show in the list.
+            CListCtrl& list = page.List(1101);
+            list.SetItemText(2, 1, L"2a");
+            list.InsertColumn(0, L"Ort", LVCFMT_LEFT, 80);
+            list.SetItemText(0, 0, L"Berlin");
+        })
+        .Check([&](kvtest::DialogView& view) {
+            EXPECT_EQ(view.Cell(1101, 0, 0).str(), L"Berlin");
+            EXPECT_EQ(view.Cell(1101, 0, 1).str(), L"10115");
+            EXPECT_EQ(view.Cell(1101, 2, 2).str(), L"2a");
+            EXPECT_EQ(view.Cell(1101, 1, 0).str(), L"");
+            EXPECT_EQ(page.List(1101).GetItemData(1), 102u);
+        })
+        .Choose(1101, 2)
+        .Check([&](kvtest::DialogView&) { EXPECT_EQ(page.changes.back(), "1101 2 0>3 103"); })
+        .Screenshot(::testing::TempDir() + "bulk_fill.png")
+        .PressEscape();
+    EXPECT_EQ(page.DoModal(), IDCANCEL);
+    EXPECT_TRUE(user.Done());
 }
 
 TEST(BulkFill, ComboLinesMatchAddStringAndKeepTheSelection) {
