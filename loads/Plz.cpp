@@ -88,33 +88,35 @@ BOOL CPlz::OnInitDialog() {
     return TRUE;
 }
 
-void CPlz::AddRow(int row, size_t index) {
+ListCtrlRow CPlz::RowOf(size_t index) const {
     const CPlzRecord& record = m_Table[index];
-    m_List.InsertItem(row, m_PlzText[index].c_str());
-    m_List.SetItemText(row, 1, record.m_strOrt);
-    m_List.SetItemText(row, 2, std::to_wstring(record.m_nWindZone + 1).c_str());
-    m_List.SetItemText(row, 3, record.GetSnowZoneText());
-    m_List.SetItemData(row, reinterpret_cast<DWORD_PTR>(&record));
+    ListCtrlRow row;
+    row.texts = {CString(m_PlzText[index]), record.m_strOrt,
+                 CString(std::to_wstring(record.m_nWindZone + 1)), record.GetSnowZoneText()};
+    row.data = reinterpret_cast<DWORD_PTR>(&record);
+    return row;
 }
 
 void CPlz::FilterByPlz(const CString& text) {
     m_List.DeleteAllItems();
     if (text.IsEmpty())
         return;
-    int row = 0;
+    std::vector<ListCtrlRow> rows;
     for (size_t i = 0; i < m_Table.size(); ++i)
         if (IsPrefixNoCase(text.str(), m_PlzText[i]))
-            AddRow(row++, i);
+            rows.push_back(RowOf(i));
+    m_List.InsertItems(0, rows);
 }
 
 void CPlz::FilterByName(const CString& text) {
     m_List.DeleteAllItems();
     if (text.IsEmpty())
         return;
-    int row = 0;
+    std::vector<ListCtrlRow> rows;
     for (size_t i = 0; i < m_Table.size(); ++i)
         if (IsPrefixNoCase(text.str(), m_Table[i].m_strOrt.str()))
-            AddRow(row++, i);
+            rows.push_back(RowOf(i));
+    m_List.InsertItems(0, rows);
 }
 
 void CPlz::OnPlzChanged() {

@@ -37,8 +37,8 @@ private:
     void OnNameChanged();
     void OnMap();
     void OnDblClk(NMHDR* hdr, LRESULT* result);
-    // Row row shows the record m_Table[index].
-    void AddRow(int row, size_t index);
+    // The list row that shows the record m_Table[index].
+    ListCtrlRow RowOf(size_t index) const;
     // Takes the selected row as the chosen place; false when no row is selected.
     bool TakeSelection();
 

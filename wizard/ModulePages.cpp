@@ -10,6 +10,7 @@
 #include "modules/riegelglaslast/RiegelGlaslast.h"
 #include "modules/schraegdach/Schraegdach.h"
 #include "modules/statprofile/Ergebnisse_4.h"
+#include "modules/zweifeldwind/ZweifeldtraegerWind.h"
 #include "modules/statprofile/StatProfile.h"
 #include "modules/waermedehnung/ErgebnisseWaermedehnung.h"
 #include "modules/waermedehnung/Waermedehnung.h"
@@ -49,7 +50,9 @@ ModulePages MakeRiegelFensterTuerPages() {
 
 // CZweifeldtraeger_Wind 139 (result page); CErgebnisse_12567 133.
 ModulePages MakeZweifeldtraegerWindPages() {
-    return {};
+    CEavDialog* result = new CErgebnisse_12567(nullptr);
+    CEavDialog* input = new CZweifeldtraeger_Wind(dynamic_cast<CErgebnisse_12567*>(result));
+    return {input, result, nullptr};
 }
 
 // CSchraegdach 131 (result page); CErgebnisse_12567 133.

@@ -10,6 +10,7 @@
 #include "project/Position.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -53,7 +54,11 @@ struct Rows {
 // The hint text inside the rectangle: line breaks only where the text has them, a long
 // line wrapped at the right edge, and a font made smaller until everything fits above the
 // bottom; what still does not fit is cut there.
-void PrintHint(CDC* dc, const CString& text, CRect area) {
+void PrintHint(CDC* dc, const CString& hint, CRect area) {
+    // A leading line break (the pane-edge hint after an empty text) would only cost room.
+    std::wstring trimmed = hint.GetString();
+    trimmed.erase(0, trimmed.find_first_not_of(L"\r\n"));
+    const CString text(trimmed.c_str());
     if (text.IsEmpty() || area.Width() <= 0 || area.Height() <= 0)
         return;
     dc->SelectObject(GetPrintFontBold());

@@ -54,8 +54,11 @@ public:
     void FillSorted() {
         ResetContent();
         Sort();
+        std::vector<const wchar_t*> lines;
+        lines.reserve(m_entries.size());
         for (const ProfilEntry& e : m_entries)
-            AddString(e.artikelNr);
+            lines.push_back(e.artikelNr);
+        AddStrings(lines);
         if (!m_entries.empty())
             SetCurSel(0);
     }

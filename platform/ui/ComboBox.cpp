@@ -4,6 +4,7 @@
 #include "platform/ui/DialogTemplate.h"
 
 #include <QAbstractItemView>
+#include <QStandardItemModel>
 
 using namespace kvui;
 
@@ -44,6 +45,36 @@ int CComboBox::AddString(const wchar_t* text) {
     QString t = ToQ(text);
     int i = c->sorted ? SortedIndex(c, t) : c->count();
     return InsertString(i, text);
+}
+
+int CComboBox::AddStrings(const std::vector<const wchar_t*>& texts) {
+    auto* c = As<ComboBox>(this);
+    if (!c)
+        return CB_ERR;
+    auto* model = qobject_cast<QStandardItemModel*>(c->model());
+    if (c->sorted || !model) {
+        for (const wchar_t* t : texts)
+            AddString(t);
+        return c->count();
+    }
+    if (texts.empty())
+        return c->count();
+    // The lines as the combo box makes them, handed to its model at once.
+    QList<QStandardItem*> items;
+    items.reserve(qsizetype(texts.size()));
+    for (const wchar_t* t : texts) {
+        auto* item = new QStandardItem(ToQ(t));
+        item->setData(QVariant(qulonglong(0)), Qt::UserRole);
+        items.append(item);
+    }
+    const int cur = c->currentIndex();
+    {
+        QSignalBlocker block(c);
+        model->invisibleRootItem()->insertRows(c->count(), items);
+        // The original keeps an empty selection empty.
+        c->setCurrentIndex(cur);
+    }
+    return c->count();
 }
 
 int CComboBox::InsertString(int index, const wchar_t* text) {

@@ -2,11 +2,16 @@
 // Combo boxes: drop-down lists and editable drop-downs.
 #include "platform/ui/Wnd.h"
 
+#include <vector>
+
 // A drop-down list or an editable drop-down combo box.
 class CComboBox : public CWnd {
 public:
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     int AddString(const wchar_t* text);
+    // Adds the lines in one step, as AddString one after the other would; the number of lines
+    // then, CB_ERR without a control.
+    int AddStrings(const std::vector<const wchar_t*>& texts);
     int InsertString(int index, const wchar_t* text);
     int DeleteString(UINT index);
     void ResetContent();

@@ -123,30 +123,54 @@ CString CListCtrl::GetColumnText(int index) const {
 }
 
 int CListCtrl::InsertItem(int index, const wchar_t* text, int image) {
+    ListCtrlRow row;
+    row.texts.emplace_back(text);
+    row.image = image;
+    return InsertItems(index, std::vector<ListCtrlRow>{std::move(row)});
+}
+
+int CListCtrl::InsertItems(int index, const std::vector<ListCtrlRow>& rows) {
     auto* v = As<ListView>(this);
     if (!v || v->columnCount() == 0)
         return -1;
     Quiet q(v);
-    int n = v->topLevelItemCount();
+    const int n = v->topLevelItemCount();
     if (index < 0 || index > n)
         index = n;
-    auto* it = new QTreeWidgetItem;
-    it->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    it->setText(0, ToQ(text));
-    it->setData(0, kRoleData, qulonglong(0));
-    it->setData(0, kRoleImage, image);
-    for (int c = 0; c < v->columnCount(); ++c)
-        it->setTextAlignment(
-            c, Qt::Alignment(v->headerItem()->data(c, Qt::TextAlignmentRole).toInt()));
-    if (v->smallImages && image >= 0)
-        it->setIcon(0, ImageListIcon(v->smallImages, image));
+    if (rows.empty())
+        return index;
+    const int columns = v->columnCount();
+    std::vector<Qt::Alignment> aligns(static_cast<size_t>(columns));
+    for (int c = 0; c < columns; ++c)
+        aligns[size_t(c)] = Qt::Alignment(v->headerItem()->data(c, Qt::TextAlignmentRole).toInt());
+    // The rows are complete before the view sees them: one insertion, no change per cell.
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(rows.size()));
+    for (const ListCtrlRow& row : rows) {
+        auto* it = new QTreeWidgetItem;
+        it->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        it->setText(0, row.texts.empty() ? QString() : ToQ(row.texts.front()));
+        for (int c = 1; c < columns && size_t(c) < row.texts.size(); ++c)
+            it->setText(c, ToQ(row.texts[size_t(c)]));
+        it->setData(0, kRoleData, qulonglong(row.data));
+        it->setData(0, kRoleImage, row.image);
+        for (int c = 0; c < columns; ++c)
+            it->setTextAlignment(c, aligns[size_t(c)]);
+        if (v->smallImages && row.image >= 0)
+            it->setIcon(0, ImageListIcon(v->smallImages, row.image));
+        items.append(it);
+    }
     const bool inStep = v->sentStates.size() == size_t(n);
-    v->insertTopLevelItem(index, it);
-    // Only the new row's state is new: refilling a long list stays linear.
-    if (inStep)
-        v->sentStates.insert(v->sentStates.begin() + index, v->RowState(index));
-    else
+    v->insertTopLevelItems(index, items);
+    // Only the new rows' states are new: refilling a long list stays linear.
+    if (inStep) {
+        std::vector<UINT> added(rows.size());
+        for (size_t r = 0; r < rows.size(); ++r)
+            added[r] = v->RowState(index + int(r));
+        v->sentStates.insert(v->sentStates.begin() + index, added.begin(), added.end());
+    } else {
         Resync(v);
+    }
     return index;
 }
 

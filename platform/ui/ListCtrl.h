@@ -2,7 +2,17 @@
 // Report list controls: columns, rows with sub-items, small icons, item data, selection.
 #include "platform/ui/Wnd.h"
 
+#include <vector>
+
 class CImageList;
+
+// One row for CListCtrl::InsertItems: the texts of its columns from the first (columns left
+// out stay empty, texts past the last column are dropped), its item data and its small image.
+struct ListCtrlRow {
+    std::vector<CString> texts;
+    DWORD_PTR data = 0;
+    int image = -1;
+};
 
 // A report-style list control.
 class CListCtrl : public CWnd {
@@ -17,6 +27,9 @@ public:
     CString GetColumnText(int index) const;
 
     int InsertItem(int index, const wchar_t* text, int image = -1);
+    // Inserts the rows at index (out of range: at the end) in one step, as InsertItem,
+    // SetItemText and SetItemData row by row would; the index of the first row, -1 on failure.
+    int InsertItems(int index, const std::vector<ListCtrlRow>& rows);
     BOOL SetItemText(int item, int subItem, const wchar_t* text);
     CString GetItemText(int item, int subItem) const;
     BOOL DeleteItem(int item);

@@ -18,6 +18,7 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -43,6 +44,23 @@ QHash<QObject*, CWnd*>& Temporary() {
     return *map;
 }
 
+// Kind, id and style of every control, read far more often than Qt's named properties allow.
+struct ControlInfo {
+    int kind = kKindNone;
+    int id = 0;
+    DWORD style = 0;
+};
+
+QHash<const QObject*, ControlInfo>& ControlInfos() {
+    static auto* map = new QHash<const QObject*, ControlInfo>; // outlives every window
+    return *map;
+}
+
+QSet<const QObject*>& Hooked() {
+    static auto* set = new QSet<const QObject*>; // outlives every window
+    return *set;
+}
+
 QHash<QObject*, std::vector<QWidget*>>& ControlLists() {
     static auto* map =
         new QHash<QObject*, std::vector<QWidget*>>; // outlives every window, even static ones
@@ -64,6 +82,8 @@ void WidgetGone(QObject* o) {
         w->m_hWnd = nullptr;
         delete w;
     }
+    ControlInfos().remove(o);
+    Hooked().remove(o);
     ControlLists().remove(o);
     for (auto& list : ControlLists()) {
         auto pos = std::find(list.begin(), list.end(), static_cast<QWidget*>(o));
@@ -73,9 +93,9 @@ void WidgetGone(QObject* o) {
 }
 
 void Hook(QWidget* w) {
-    if (w->property("kvhooked").toBool())
+    if (Hooked().contains(w))
         return;
-    w->setProperty("kvhooked", true);
+    Hooked().insert(w);
     QObject::connect(w, &QObject::destroyed, [](QObject* o) { WidgetGone(o); });
 }
 
@@ -111,19 +131,26 @@ void SetControlInfo(QWidget* w, int kind, int id, DWORD style) {
     w->setProperty("kvkind", kind);
     w->setProperty("kvid", id);
     w->setProperty("kvstyle", qulonglong(style));
+    Hook(w);
+    ControlInfos().insert(w, ControlInfo{kind, id, style});
 }
 
 int ControlKindOf(const QWidget* w) {
-    return w ? w->property("kvkind").toInt() : kKindNone;
+    auto it = ControlInfos().constFind(w);
+    return it == ControlInfos().cend() ? kKindNone : it->kind;
 }
 int ControlIdOf(const QWidget* w) {
-    return w ? w->property("kvid").toInt() : 0;
+    auto it = ControlInfos().constFind(w);
+    return it == ControlInfos().cend() ? 0 : it->id;
 }
 DWORD ControlStyleOf(const QWidget* w) {
-    return w ? DWORD(w->property("kvstyle").toULongLong()) : 0;
+    auto it = ControlInfos().constFind(w);
+    return it == ControlInfos().cend() ? 0 : it->style;
 }
 void SetControlStyle(QWidget* w, DWORD style) {
     w->setProperty("kvstyle", qulonglong(style));
+    Hook(w);
+    ControlInfos()[w].style = style;
 }
 
 QWidget* ControlOf(QWidget* w) {

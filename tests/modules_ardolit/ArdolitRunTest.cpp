@@ -268,7 +268,7 @@ TEST(ArdolitRun, DoorTypedRefusedDesignedPrintedSavedAndReopened) {
 
 // In English from the toolbar's door picker: the series keeps its German table key, so the
 // profiles are found. Two fields 100 / 120 cm: Bl = 0.45 kN, erf Ix = 12.75 cm⁴ gives T50-040
-// (15.09); the post (I = 28.03 cm⁴) T50-090 (29.20; T50-080 has 26.38).
+// (15.09); the post (I = 28.03 cm⁴ at f = 1.05 cm) T50-090 (29.20; T50-080 has 26.38).
 TEST(ArdolitRun, TwoFieldDoorInEnglishFromThePicker) {
     StartedProgram p(1);
     ASSERT_TRUE(p.started);
@@ -283,6 +283,8 @@ TEST(ArdolitRun, TwoFieldDoorInEnglishFromThePicker) {
         .Type(kH2, L"210")
         .Type(kB1, L"100")
         .Type(kB2, L"120")
+        // No pane limit: the post's own H2/200 governs.
+        .Type(kF, L"0")
         .Click(IDC_WEITER)
         .In(kTransom)
         .Check([](DialogView& v) {
@@ -297,6 +299,7 @@ TEST(ArdolitRun, TwoFieldDoorInEnglishFromThePicker) {
         .In(kPost)
         .Check([](DialogView& v) {
             ASSERT_GT(v.Count(kProfiles), 0);
+            EXPECT_EQ(v.Text(1019), L" 28.03 cm^4");
             EXPECT_EQ(v.Item(kProfiles, 0), L"T50-090");
         })
         .PressEscape();

@@ -143,6 +143,34 @@ TEST_F(SteelManager, NewEditAndDeleteChangeTheCatalogueAndCancelPutsItBack) {
     EXPECT_EQ(Types(), (std::vector<int>{MOS_KASTEN, MOS_U}));
 }
 
+TEST_F(SteelManager, DeletingTheOnlyShownRowEmptiesTheDetailsButNotTheRequiredValues) {
+    const double required[2] = {5.0, 2.0};
+    const double length = 0.0;
+    int index = 2;
+    ScriptedUser user;
+    user.In(IDD_MONTANSTAHL)
+        .Choose(IDC_MOS_LIST, 1)
+        .Click(IDC_MOS_DELETE)
+        .Click(IDC_MOS_DELETE)
+        .Check([](DialogView& v) {
+            EXPECT_EQ(v.Count(IDC_MOS_LIST), 0);
+            for (int id : {1340, 1342, 1341, 1348, 1343, 1344, 1345, 1346, 1354})
+                EXPECT_EQ(v.Text(id), L"-") << id;
+            EXPECT_EQ(v.Text(1353), L"5.00");
+            EXPECT_EQ(v.Text(1355), L"2.00");
+        })
+        .Screenshot(ScreenshotPath(rt::Catalogue::HomeRoot(), "steel_manager_empty.png"))
+        .Click(IDOK)
+        .Answer(Text(61593).c_str())
+        .In(IDD_MONTANSTAHL)
+        .Click(IDCANCEL);
+    EXPECT_FALSE(RunMontanstahlManager(required, &length, &index, false));
+    EXPECT_TRUE(user.Done());
+    // Cancelled: both steel profiles are back, the stainless one was never touched.
+    EXPECT_EQ(Types(), (std::vector<int>{MOS_DOPPEL_T, MOS_KASTEN, MOS_U}));
+    EXPECT_EQ(index, 2);
+}
+
 TEST_F(SteelManager, TheMenuCommandOpensTheManagerOnEveryMaterial) {
     ScriptedUser user;
     user.In(IDD_MONTANSTAHL)
