@@ -25,6 +25,12 @@ TEST(MemberFormulas, TheChosenProfileScalesTheDeflectionsAndGivesTheStress) {
     EXPECT_NEAR(r.deflection, 127.76 / 149.68 * 1.5, 1e-12);
     EXPECT_NEAR(r.paneDeflection, 0.64 * r.deflection, 1e-12);
 
+    // A two-span post: the support moment is the larger one and gives the stress.
+    CBerechnungsErgebnis two = r;
+    two.supportMoment = -160.0;
+    ASSERT_TRUE(SetChosenProfileValues(two, 24.95, 149.68, 2.8, 3.5));
+    EXPECT_NEAR(two.stress, 160.0 / 24.95, 1e-12);
+
     // No profile found: nothing changes.
     CBerechnungsErgebnis none;
     none.spanMoment = 10.0;
