@@ -164,7 +164,9 @@ public:
 TEST(BulkFill, WhatTheUserSeesAndClicksFollowsLaterChanges) {
     FilledPage page;
     kvtest::ScriptedUser user;
+    // The list reports state changes after the click has been handled.
     user.Choose(1101, 1)
+        .Wait(20)
         .Check([&](kvtest::DialogView& view) {
             EXPECT_EQ(view.Selection(1101), 1);
             EXPECT_EQ(view.Cell(1101, 1, 1).str(), L"3");
@@ -184,6 +186,7 @@ TEST(BulkFill, WhatTheUserSeesAndClicksFollowsLaterChanges) {
             EXPECT_EQ(page.List(1101).GetItemData(1), 102u);
         })
         .Choose(1101, 2)
+        .Wait(20)
         .Check([&](kvtest::DialogView&) { EXPECT_EQ(page.changes.back(), "1101 2 0>3 103"); })
         .Screenshot(::testing::TempDir() + "bulk_fill.png")
         .PressEscape();
