@@ -18,6 +18,8 @@
 #include "platform/Resources.h"
 #include "platform/Version.h"
 #include "project/PosBezDialog.h"
+#include "steel/MontanCatalogue.h"
+#include "steel/dialogs/SteelResultBranch.h"
 
 #include <climits>
 #include <unistd.h>
@@ -81,6 +83,8 @@ BOOL CKaveroApp::InitInstance() {
 
     // The position-text dialog that the project runs ask with.
     InstallPosBezDialog();
+    // The steel catalogue's profiles on the result pages.
+    InstallSteelProfileDesigner();
 
     AddDocTemplate(CSingleDocTemplate::Make<CKaveroDoc, CMainFrame, CKaveroView>(128));
     CCommandLineInfo cmdInfo;
@@ -110,6 +114,8 @@ int CKaveroApp::ExitInstance() {
     // refused or failed start must not create one.
     if (!IsWindows9x() && !m_bRefused && CDataManager::GetInstance().IsOpen())
         CDataManager::GetInstance().GetDatabase().Close();
+    if (!m_bRefused)
+        SaveMontanCatalogueAtExit();
     return CWinApp::ExitInstance();
 }
 

@@ -1,7 +1,9 @@
 #include "app/KaveroView.h"
 
+#include "app/PictureText.h"
 #include "app/PrintFrame.h"
 #include "app/PrintLines.h"
+#include "core/Helpers.h"
 #include "core/Variante.h"
 #include "platform/Version.h"
 #include "platform/ui/DC.h"
@@ -22,11 +24,27 @@ void CKaveroView::OnDraw(CDC* dc) {
         if (mem.CreateCompatibleDC(dc)) {
             CBitmap* old = mem.SelectObject(&background);
             const CSize size = background.GetSize();
+            // Its proportions kept: scaled to cover the window, the part beyond cut off.
+            const CRect to = CoverPlacement(client, size.cx, size.cy);
             const int oldMode = dc->SetStretchBltMode(HALFTONE);
-            dc->StretchBlt(0, 0, client.Width(), client.Height(), &mem, 0, 0, size.cx, size.cy,
+            dc->StretchBlt(to.left, to.top, to.Width(), to.Height(), &mem, 0, 0, size.cx, size.cy,
                            SRCCOPY);
             dc->SetStretchBltMode(oldMode);
             mem.SelectObject(old);
+            // Below "Kavero": the subtitle and the keywords, in the user's language.
+            auto at = [&](double fx, double fy) {
+                return CPoint(to.left + int(fx * to.Width()), to.top + int(fy * to.Height()));
+            };
+            const bool brevan = CVariante::Instance().IsBrevan();
+            const COLORREF light = brevan ? RGB(150, 200, 188) : RGB(150, 180, 210);
+            const CPoint a = at(0.06, 0.44), b = at(0.50, 0.50);
+            DrawPictureText(dc, LoadResString(48110).c_str(), CRect(a.x, a.y, b.x, b.y),
+                            int(0.035 * to.Height()), FW_NORMAL, light,
+                            DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+            const CPoint c = at(0.06, 0.55), d = at(0.50, 0.60);
+            DrawPictureText(dc, LoadResString(48111).c_str(), CRect(c.x, c.y, d.x, d.y),
+                            int(0.026 * to.Height()), FW_NORMAL, light,
+                            DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         }
     }
     CString version;

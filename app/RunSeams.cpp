@@ -8,6 +8,7 @@
 #include "modules/waermedehnung/ErgebnisseWaermedehnung.h"
 #include "platform/frame/FileDialog.h"
 #include "project/AuftragOeffnenDialog.h"
+#include "steel/dialogs/DialogMontanstahl.h"
 #include "wizard/EavDialog.h"
 #include "wizard/GUIManager.h"
 
@@ -38,6 +39,11 @@ RunSeams DefaultRunSeams() {
         } catch (const std::wstring&) {
             return 3;
         }
+    };
+    s.steelProfileManager = [] {
+        int index = -1;
+        const double length = 0.0;
+        RunMontanstahlManager(nullptr, &length, &index, true);
     };
     s.contactsDialog = [] {
         CDlgAnsprechpartner dialog(nullptr);

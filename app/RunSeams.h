@@ -21,7 +21,7 @@ struct RunSeams {
     std::function<bool()> openProjectDialog;
     // The profile manager dialog; its end code.
     std::function<int()> profileManagerDialog;
-    // The steel-profile manager; empty while the program has none.
+    // The steel-profile manager.
     std::function<void()> steelProfileManager;
     // The contacts dialog.
     std::function<void()> contactsDialog;

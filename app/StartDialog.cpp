@@ -1,5 +1,7 @@
 #include "app/StartDialog.h"
 
+#include "app/PictureText.h"
+#include "core/Helpers.h"
 #include "core/Variante.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/DC.h"
@@ -27,6 +29,13 @@ void CStartDialog::OnPaint() {
     CBitmap* old = memory.SelectObject(&picture);
     dc.BitBlt(0, 0, size.cx, size.cy, &memory, 0, 0, SRCCOPY);
     memory.SelectObject(old);
+    // The words of the picture, in the user's language.
+    DrawPictureText(&dc, LoadResString(48112).c_str(), CRect(30, 146, 262, 206), 15, FW_NORMAL,
+                    RGB(255, 255, 255), DT_LEFT | DT_WORDBREAK);
+    DrawPictureText(&dc, LoadResString(48113).c_str(), CRect(30, 216, 250, 270), 12, FW_NORMAL,
+                    RGB(225, 232, 240), DT_LEFT | DT_WORDBREAK);
+    DrawPictureText(&dc, LoadResString(48114).c_str(), CRect(300, 327, 474, 373), 12, FW_NORMAL,
+                    RGB(255, 255, 255), DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
 }
 
 void CStartDialog::OnTimer(UINT_PTR id) {

@@ -31,11 +31,16 @@ bool RunNachweis(K& k, const CProfilInput& in, const mos::IItem& item, double& r
     if (!settled)
         return false;
     double r;
-    if (ltb)
-        r = ComputeLateralTorsional(k.loads, k.material, k.Section(), k.WeakAxis(),
-                                    k.LateralTorsionalAlpha(), K::kHalfSupportAlways)
-                .ratio;
-    else
+    if (ltb) {
+        LateralTorsionalQuantities q =
+            ComputeLateralTorsional(k.loads, k.material, k.Section(), k.WeakAxis(),
+                                    k.LateralTorsionalAlpha(), K::kHalfSupportAlways);
+        // A moment distribution that gives no positive critical moment (zeta < 0 beyond
+        // r_M = 2) leaves lambda_M without a value: not computed.
+        if (!(q.mKi > 0.0))
+            return false;
+        r = q.ratio;
+    } else
         r = ComputeFlexural(k.loads, k.material, k.Section(), k.FlexuralAlpha()).ratio;
     if (!std::isfinite(r))
         return false;

@@ -1,52 +1,68 @@
 #include "wizard/ModulePages.h"
 
+#include "modules/common/Ergebnisse_12567.h"
+#include "modules/einfeldtraeger/Einfeldtraeger.h"
 #include "modules/lamelle/ErgebnisseLamelle.h"
 #include "modules/lamelle/Lamelle.h"
 #include "modules/riegelglaslast/Ergebnisse_3.h"
 #include "modules/riegelglaslast/RiegelGlaslast.h"
+#include "modules/schraegdach/Schraegdach.h"
 #include "modules/statprofile/Ergebnisse_4.h"
+#include "modules/zweifeldwind/ZweifeldtraegerWind.h"
 #include "modules/statprofile/StatProfile.h"
 #include "modules/waermedehnung/ErgebnisseWaermedehnung.h"
 #include "modules/waermedehnung/Waermedehnung.h"
+#include "modules/zweifelddach/Zweifeldtraeger_Dach.h"
 #include "project/Position.h"
 
 // Each module fills in its builder here once its pages exist: the result pages first, without a
 // parent, then the input page, which gets them converted to their own classes.
 namespace {
 
+ModulePages MakeEinfeldtraegerPages(bool post, bool windowDoor) {
+    CEavDialog* result = new CErgebnisse_12567(nullptr);
+    CEavDialog* input =
+        new CEinfeldtraeger(dynamic_cast<CErgebnisse_12567*>(result), post, windowDoor);
+    return {input, result, nullptr};
+}
+
 // CEinfeldtraeger 134 (result page, post, not window/door); CErgebnisse_12567 133.
 ModulePages MakePfostenFassadePages() {
-    return {};
+    return MakeEinfeldtraegerPages(true, false);
 }
 
 // CEinfeldtraeger 134 (result page, transom, not window/door); CErgebnisse_12567 133.
 ModulePages MakeRiegelFassadePages() {
-    return {};
+    return MakeEinfeldtraegerPages(false, false);
 }
 
 // CEinfeldtraeger 134 (result page, post, window/door); CErgebnisse_12567 133.
 ModulePages MakePfostenFensterTuerPages() {
-    return {};
+    return MakeEinfeldtraegerPages(true, true);
 }
 
 // CEinfeldtraeger 134 (result page, transom, window/door); CErgebnisse_12567 133.
 ModulePages MakeRiegelFensterTuerPages() {
-    return {};
+    return MakeEinfeldtraegerPages(false, true);
 }
 
 // CZweifeldtraeger_Wind 139 (result page); CErgebnisse_12567 133.
 ModulePages MakeZweifeldtraegerWindPages() {
-    return {};
+    CEavDialog* result = new CErgebnisse_12567(nullptr);
+    CEavDialog* input = new CZweifeldtraeger_Wind(dynamic_cast<CErgebnisse_12567*>(result));
+    return {input, result, nullptr};
 }
 
 // CSchraegdach 131 (result page); CErgebnisse_12567 133.
 ModulePages MakeSchraegdachPages() {
-    return {};
+    auto* result = new CErgebnisse_12567(nullptr);
+    return {new CSchraegdach(result), result, nullptr};
 }
 
 // CZweifeldtraeger_Dach 140 (result page); CErgebnisse_12567 133.
 ModulePages MakeZweifeldtraegerDachPages() {
-    return {};
+    auto* result = new CErgebnisse_12567(nullptr);
+    return {new CZweifeldtraeger_Dach(result), result, nullptr};
 }
 
 // CRiegelGlaslast 135 (result page); CErgebnisse_3 136.

@@ -10,6 +10,7 @@
 #include "project/Position.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -53,7 +54,11 @@ struct Rows {
 // The hint text inside the rectangle: line breaks only where the text has them, a long
 // line wrapped at the right edge, and a font made smaller until everything fits above the
 // bottom; what still does not fit is cut there.
-void PrintHint(CDC* dc, const CString& text, CRect area) {
+void PrintHint(CDC* dc, const CString& hint, CRect area) {
+    // A leading line break (the pane-edge hint after an empty text) would only cost room.
+    std::wstring trimmed = hint.GetString();
+    trimmed.erase(0, trimmed.find_first_not_of(L"\r\n"));
+    const CString text(trimmed.c_str());
     if (text.IsEmpty() || area.Width() <= 0 || area.Height() <= 0)
         return;
     dc->SelectObject(GetPrintFontBold());
@@ -77,16 +82,14 @@ void PrintHint(CDC* dc, const CString& text, CRect area) {
     dc->SelectObject(GetPrintFontBold());
 }
 
-// A row of the right column: as PrintLabelValue, with the value narrowed when it would run
-// past the sheet's right edge.
+// A row as PrintLabelValue, with the value narrowed when it would run past right (the sheet's
+// right edge, or the right column for a row of the left one).
 void PrintRightRow(CDC* dc, int x, int y, int& column, const CString& label, const CString& text,
                    int right) {
     const CString value = L": " + text;
-    if (column == 0) {
-        PrintLabelValue(dc, x, y, column, label, text);
-        return;
-    }
     dc->SelectObject(GetPrintFontNormal());
+    if (column == 0)
+        column = x + dc->GetTextExtent(label).cx + dc->GetTextExtent(CString(L"Xg")).cx;
     const int width = dc->GetTextExtent(value).cx;
     if (column + width <= right || width <= 0) {
         PrintLabelValue(dc, x, y, column, label, text);
@@ -125,10 +128,12 @@ void CErgebnisse_12567::PrintPage(CDC* dc, CRect& rect) {
                     (kind.ardolit ? Res(IDS_POS2_PFOSTEN) : GetLoadCaseText()));
 
     int column = 0;
-    PrintLabelValue(dc, x0, row.At(2), column, Res(IDS_ERF_WX) + L"  ", m_strErfW);
-    PrintLabelValue(dc, x0, row.At(3), column, Res(IDS_ERF_IX), m_strErfI);
+    // The left rows end before the right column ("erf Wx" carries the alloy's name).
+    const int leftEnd = xM - w;
+    PrintRightRow(dc, x0, row.At(2), column, Res(IDS_ERF_WX) + L"  ", m_strErfW, leftEnd);
+    PrintRightRow(dc, x0, row.At(3), column, Res(IDS_ERF_IX), m_strErfI, leftEnd);
     if (m_bShowMf)
-        PrintLabelValue(dc, x0, row.At(4), column, L"M (f)", m_strMf);
+        PrintRightRow(dc, x0, row.At(4), column, L"M (f)", m_strMf, leftEnd);
     column = 0;
     if (m_bShowMSt)
         PrintLabelValue(dc, xM, row.At(2), column, L"M (st)", m_strMSt);

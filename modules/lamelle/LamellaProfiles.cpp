@@ -21,9 +21,13 @@ std::vector<LamellaProfile> ReadLamellaProfiles(CDatenbank* table, const std::ws
         p.A = table->GetDouble(L"ae");
         list.push_back(p);
     }
-    std::stable_sort(
-        list.begin(), list.end(),
-        [](const LamellaProfile& a, const LamellaProfile& b) { return a.width < b.width; });
+    // Equal widths are ordered by their article numbers.
+    std::stable_sort(list.begin(), list.end(),
+                     [](const LamellaProfile& a, const LamellaProfile& b) {
+                         if (a.width != b.width)
+                             return a.width < b.width;
+                         return a.artikelNr < b.artikelNr;
+                     });
     return list;
 }
 

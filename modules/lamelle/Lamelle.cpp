@@ -61,6 +61,7 @@ constexpr unsigned IDS_STELLUNG = 61547;
 constexpr unsigned IDS_BEWEGLICH = 61548;
 constexpr unsigned IDS_EINBAUHOEHE = 33498;
 constexpr unsigned IDS_RANDABSTAND = 61553;
+constexpr unsigned IDS_WERT_GROESSER_NULL = 61900;
 
 // The limits below which the formulas were not made.
 constexpr double kMinFaktor = 74.999999;
@@ -298,6 +299,12 @@ void CLamelle::OnWeiter() {
     }
     if (m_dFaktor < kMinFaktor || m_dF > kMaxF) {
         AfxMessageBox(LoadResString(IDS_GRENZEN).c_str(), MB_OK | MB_ICONSTOP);
+        return;
+    }
+    // No span can keep the own-weight deflection at zero or below.
+    if (!(m_dF > 0.0)) {
+        AfxMessageBox(LoadResString(IDS_WERT_GROESSER_NULL).c_str(), MB_OK | MB_ICONSTOP);
+        GotoDlgCtrl(GetDlgItem(IDC_F));
         return;
     }
     // A failed wind evaluation has shown its reason: the page stays.

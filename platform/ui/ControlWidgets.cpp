@@ -649,6 +649,10 @@ QWidget* CreateControlWidget(int kind, int id, DWORD style, const QString& text,
             e->setFrameShape((style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
             e->setLineWrapMode((style & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap
                                                         : QPlainTextEdit::WidgetWidth);
+            // Disabled text as Windows greys it (109, 109, 109), readable on the grey face.
+            QPalette pal = e->palette();
+            pal.setColor(QPalette::Disabled, QPalette::Text, QColor(109, 109, 109));
+            e->setPalette(pal);
             QObject::connect(e, &QPlainTextEdit::textChanged, e, [e] {
                 if (e->limit > 0 && e->toPlainText().size() > e->limit) {
                     QString t = e->toPlainText().left(e->limit);

@@ -1,5 +1,6 @@
-// Draws the pictures of the main window, the printed sheet, the toolbar and its pickers into
-// PNG files named "<id>_<name>.png" (resources/images is their home; run by hand to redraw).
+// Draws the pictures of the main window, the splash page, the printed sheet, the toolbar and
+// its pickers into PNG files named "<id>_<name>.png" (resources/images is their home; run by hand
+// to redraw).
 //   shellart <output folder>
 #include <QDir>
 #include <QFontDatabase>
@@ -102,7 +103,9 @@ void DrawProfileSection(QPainter& p, const QRectF& r, const QColor& fill, const 
     p.restore();
 }
 
-QImage Background(const Edition& e, int w, int h, const char* line1) {
+// The main window's background; the program writes the subtitle and the keywords (in the
+// user's language) below "Kavero" at run time.
+QImage Background(const Edition& e, int w, int h) {
     QImage img(w, h, QImage::Format_RGB888);
     QPainter p(&img);
     QLinearGradient g(0, 0, w * 0.4, h);
@@ -126,19 +129,60 @@ QImage Background(const Edition& e, int w, int h, const char* line1) {
     p.setFont(Font(h * 0.10, QFont::Bold));
     p.drawText(QRectF(w * 0.06, h * 0.30, w * 0.40, h * 0.14), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Kavero"));
-    p.setPen(e.light);
-    p.setFont(Font(h * 0.035));
-    p.drawText(QRectF(w * 0.06, h * 0.44, w * 0.40, h * 0.06), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8(line1));
     p.fillRect(QRectF(w * 0.06, h * 0.52, w * 0.22, 3), e.accent);
-    p.setFont(Font(h * 0.026));
-    p.drawText(QRectF(w * 0.06, h * 0.55, w * 0.40, h * 0.05), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8("Aluminium · Stahl · Pfosten · Riegel · Sparren"));
     DrawProfileSection(p, QRectF(w * 0.06, h * 0.82, h * 0.05, h * 0.07), Qt::white, e.dark);
     p.setPen(Qt::white);
     p.setFont(Font(h * 0.045, QFont::Bold));
     p.drawText(QRectF(w * 0.06 + h * 0.07, h * 0.81, w * 0.5, h * 0.09),
                Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(e.firm));
+    return img;
+}
+
+// The splash page (498 x 373, the size of its window): "Kavero", a glazed facade and the
+// firm's line; the program writes the description and "loading" in the user's language.
+QImage Splash(const QColor& top, const QColor& bottom, const QColor& accent, const char* firm) {
+    const int w = 498, h = 373;
+    QImage img(w, h, QImage::Format_RGB888);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, h);
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.fillRect(img.rect(), g);
+    // facade: a frame of posts and transoms with glass panes, seen slightly from below
+    const QPolygonF outline(
+        {QPointF(282, 42), QPointF(456, 42), QPointF(474, 276), QPointF(262, 276)});
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(52, 60, 70));
+    p.drawPolygon(outline);
+    const int cols = 6, rows = 5;
+    auto at = [&](double u, double v) {
+        const QPointF l = outline[0] + (outline[3] - outline[0]) * v;
+        const QPointF r = outline[1] + (outline[2] - outline[1]) * v;
+        return l + (r - l) * u;
+    };
+    for (int i = 0; i < cols; ++i)
+        for (int j = 0; j < rows; ++j) {
+            const double m = 0.012;
+            const double u0 = double(i) / cols + m, u1 = double(i + 1) / cols - m;
+            const double v0 = double(j) / rows + 0.02, v1 = double(j + 1) / rows - 0.015;
+            QLinearGradient glass(at(u0, v0), at(u1, v1));
+            glass.setColorAt(0, QColor(200, 228, 246));
+            glass.setColorAt(1, QColor(120, 178, 222));
+            p.setBrush(glass);
+            p.drawPolygon(QPolygonF({at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)}));
+        }
+    p.setPen(QPen(QColor(255, 255, 255, 120), 2));
+    p.drawLine(QPointF(240, 278), QPointF(492, 278));
+    p.setPen(Qt::white);
+    p.setFont(Font(56, QFont::Bold));
+    p.drawText(QRectF(30, 62, 240, 70), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Kavero"));
+    p.fillRect(QRectF(30, 132, 150, 4), accent);
+    // the firm's band
+    p.fillRect(QRectF(0, 327, w, 46), QColor(0, 0, 0, 70));
+    p.setFont(Font(17, QFont::Bold));
+    p.drawText(QRectF(30, 327, 300, 46), Qt::AlignLeft | Qt::AlignVCenter,
+               QString::fromLatin1(firm));
     return img;
 }
 
@@ -428,10 +472,14 @@ int main(int argc, char** argv) {
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
     bool ok = true;
-    ok &=
-        Save(Background(kOrvela, 950, 618, "Statische Vordimensionierung"), dir, 368, "background");
-    ok &= Save(Background(kBrevan, 1113, 792, "Statische Vordimensionierung"), dir, 213,
-               "background_brevan");
+    ok &= Save(Background(kOrvela, 950, 618), dir, 368, "background");
+    ok &= Save(Background(kBrevan, 1113, 792), dir, 213, "background_brevan");
+    ok &= Save(
+        Splash(QColor(22, 70, 122), QColor(62, 122, 172), QColor(240, 190, 60), "Orvela Software"),
+        dir, 176, "splash");
+    ok &= Save(Splash(QColor(90, 30, 32), QColor(150, 76, 60), QColor(250, 210, 110),
+                      "Brevan Fassadentechnik"),
+               dir, 214, "splash_brevan");
     ok &= Save(Logo(kOrvela, 284, 49), dir, 311, "logo");
     ok &= Save(Logo(kBrevan, 284, 49), dir, 360, "logo_brevan");
 

@@ -5,6 +5,7 @@
 #include "app/MainFrame.h"
 #include "app/PrintLines.h"
 #include "app/RunSeams.h"
+#include "app/StartDialog.h"
 #include "core/Helpers.h"
 #include "core/LanguageManager.h"
 #include "core/LastDatManager.h"
@@ -14,6 +15,7 @@
 #include "loads/LastDatDE.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
+#include "platform/Png.h"
 #include "platform/Resources.h"
 #include "platform/Shell.h"
 #include "platform/Encoding.h"
@@ -194,12 +196,10 @@ TEST_F(Start, MainWindowShowsTheEditionsMenuToolbarAndStatusBar) {
     EXPECT_EQ(ItemIds(facade->GetSubMenu(0)), (std::vector<UINT>{UINT(-1), 32805, 32828}));
     EXPECT_EQ(ItemIds(facade->GetSubMenu(1)), (std::vector<UINT>{UINT(-1), 32808}));
     EXPECT_EQ(ItemIds(facade->GetSubMenu(1)->GetSubMenu(0)), (std::vector<UINT>{32826, 32827}));
-    // Every command of the menu has a handler, except the steel-profile manager that the
-    // program does not have yet.
+    // Every command of the menu has a handler, the steel-profile manager's too.
     for (UINT id : {32790u, 32791u, 32795u, 32800u, 32801u, 32824u, 32825u, 32805u, 32828u, 32826u,
-                    32827u, 32808u, 32798u, 32799u, 32844u, 57670u, 57664u, 57665u})
+                    32827u, 32808u, 32798u, 32799u, 32843u, 32844u, 57670u, 57664u, 57665u})
         EXPECT_TRUE(frame->HasCommandHandler(id)) << id;
-    EXPECT_FALSE(frame->HasCommandHandler(32843));
 
     CStatusBar& status = frame->GetStatusBar();
     ASSERT_EQ(status.GetCount(), 4);
@@ -329,6 +329,68 @@ TEST_F(Start, EnglishLibraryTranslatesTheMainWindow) {
     Frame(app)->GetMenu()->GetMenuString(0, text, MF_BYPOSITION);
     EXPECT_EQ(text, L"&Project");
     app.ExitInstance();
+}
+
+// The pictures carry no words of a language: the splash page and the background get theirs
+// from the string table, so English users read English.
+TEST_F(Start, TheWordsOnTheSplashAndTheBackgroundAreInTheUsersLanguage) {
+    struct Shots {
+        CDib splash, main;
+    } shots[2];
+    for (int language : {0, 1}) {
+        CRegistryManager::Instance().SetLanguage(language);
+        const std::string tag = language ? "_en" : "_de";
+        // Each start takes the instance marker anew, so each gets a folder of its own.
+        ScopedTestHome::Run("mkdir -p '" + home.root + "/run" + tag + "'");
+        home.Set("XDG_RUNTIME_DIR", home.root + "/run" + tag);
+        CKaveroApp app;
+        const std::string splash = ScreenshotPath(home.root, "splash" + tag + ".png");
+        const std::string main = ScreenshotPath(home.root, "main_wide" + tag + ".png");
+        RunSeams seams = QuietSeams();
+        seams.splash = [&] {
+            kvtest::ScriptedUser user;
+            user.In(CStartDialog::kTemplateId)
+                .Screenshot(splash)
+                .ElapseTimer(CStartDialog::kTimerId);
+            ShowStartDialog();
+        };
+        SetRunSeams(seams);
+        ASSERT_TRUE(app.InitInstance());
+        // A wide, low window: the background keeps its proportions.
+        Frame(app)->MoveWindow(0, 0, 1300, 520);
+        PumpWaitingMessages();
+        ASSERT_TRUE(kvtest::SaveScreenshot(Frame(app)->GetActiveView(), main));
+        auto load = [](const std::string& path, CDib& out) {
+            const std::string bytes = ScopedTestHome::ReadFile(path);
+            return DecodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), out);
+        };
+        ASSERT_TRUE(load(splash, shots[language].splash));
+        ASSERT_TRUE(load(main, shots[language].main));
+        app.ExitInstance();
+    }
+    auto differs = [](const CDib& a, const CDib& b, RECT r) {
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                uint8_t r1, g1, b1, r2, g2, b2;
+                if (a.GetPixel(x, y, r1, g1, b1) && b.GetPixel(x, y, r2, g2, b2) &&
+                    (r1 != r2 || g1 != g2 || b1 != b2))
+                    ++n;
+            }
+        return n;
+    };
+    // The description and "loading" of the splash differ; "Kavero" and the facade do not.
+    EXPECT_GT(differs(shots[0].splash, shots[1].splash, RECT{30, 146, 262, 206}), 100);
+    EXPECT_GT(differs(shots[0].splash, shots[1].splash, RECT{300, 330, 474, 370}), 20);
+    EXPECT_EQ(differs(shots[0].splash, shots[1].splash, RECT{30, 62, 240, 130}), 0);
+    EXPECT_EQ(differs(shots[0].splash, shots[1].splash, RECT{280, 40, 470, 280}), 0);
+    // The background's subtitle differs by language; the title above it does not.
+    const CDib& de = shots[0].main;
+    const int w = de.GetWidth(), h = de.GetHeight();
+    ASSERT_GT(w, 1000);
+    EXPECT_GT(differs(de, shots[1].main, RECT{0, h * 42 / 100, w / 2, h * 62 / 100}), 100);
+    // Kept proportions: the title block spans as much of the height as the picture holds.
+    EXPECT_EQ(differs(de, shots[1].main, RECT{0, h * 28 / 100, w / 2, h * 40 / 100}), 0);
 }
 
 TEST_F(Start, HelpOpensTheDocumentOfTheLanguageOrSaysItCannot) {
@@ -516,10 +578,29 @@ TEST_F(Start, AboutBoxShowsNameVersionAndTheEditionsCopyright) {
         .Click(1);
     EXPECT_TRUE(Frame(app)->OnCmdMsg(ID_APP_ABOUT, 0));
     EXPECT_TRUE(user.Done());
+    // The disabled disclaimer stays readable: its letters are clearly darker than its face.
+    const std::string bytes = ScopedTestHome::ReadFile(
+        ScreenshotPath(home.root, kBrevan ? "about_brevan.png" : "about.png"));
+    CDib shot;
+    ASSERT_TRUE(DecodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), shot));
+    int darkest = 255;
+    for (int y = 85; y < 180; ++y)
+        for (int x = 20; x < 330; ++x) {
+            uint8_t r, g, b;
+            if (shot.GetPixel(x, y, r, g, b))
+                darkest = std::min(darkest, (r + g + b) / 3);
+        }
+    EXPECT_LT(darkest, 130);
     app.ExitInstance();
 }
 
 TEST_F(Start, ProjectPageFieldsReachTheSheetUntilAModuleRunsFromTheMenu) {
+    // Only the header fields matter here: the member modules run without pages.
+    CGUIManager& manager = CGUIManager::GetInstance();
+    const ModulePageBuilder postPages =
+        manager.SetModuleBuilder(CalcModule::PfostenFassade, [] { return ModulePages{}; });
+    const ModulePageBuilder transomPages =
+        manager.SetModuleBuilder(CalcModule::RiegelFassade, [] { return ModulePages{}; });
     CKaveroApp app;
     ASSERT_TRUE(app.InitInstance());
     CMainFrame* frame = Frame(app);
@@ -571,6 +652,8 @@ TEST_F(Start, ProjectPageFieldsReachTheSheetUntilAModuleRunsFromTheMenu) {
     EXPECT_TRUE(
         has(module, L"Programmteil :  Riegel Fassaden(Winddruck / Windsog / horz. Nutzlast)"));
     app.ExitInstance();
+    manager.SetModuleBuilder(CalcModule::PfostenFassade, postPages);
+    manager.SetModuleBuilder(CalcModule::RiegelFassade, transomPages);
 }
 
 TEST_F(Start, PickerRunsTheClickedEntryOrNothingOnEscape) {

@@ -98,7 +98,9 @@ TEST(XServer, MainWindowLiesInsideTheScreenAndTheMenuEndsTheProgram) {
         << "Xvfb did not start (scripts/install-deps.sh installs it)";
     ProgramProcess program;
     const std::string gate = program.home.root + "/end-now";
+    // No session bus on the private display: libdbus would try to launch one for it.
     program.Start({{"DISPLAY", display.name},
+                   {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + program.home.root + "/no-bus"},
                    {"QT_QPA_PLATFORM", "xcb"},
                    {"KAVERO_TEST_MENU", "Auftrag/Beenden"},
                    {"KAVERO_TEST_MENU_GATE", gate}});

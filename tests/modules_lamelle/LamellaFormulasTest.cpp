@@ -1,9 +1,15 @@
 // Line loads, spans and support forces of the large lamella against hand-worked cases.
 #include "modules/lamelle/LamelleFormulas.h"
 
+#include "database/Datenbank.h"
+#include "modules/lamelle/LamellaProfiles.h"
+#include "platform/Encoding.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 TEST(LamellaLineLoad, PartialFactorsByFixingAndCaseAndTheTiltedFace) {
     struct Case {
@@ -126,4 +132,37 @@ TEST(LamellaHelpers, IceZonesOwnWeightAndLabels) {
     EXPECT_DOUBLE_EQ(LamellaOwnWeight(10.0), 2.75);
     EXPECT_EQ(LamellaAngleLabel(3), L"45°");
     EXPECT_EQ(LamellaAngleLabel(5), L"0°");
+}
+
+TEST(LamellaList, OrderedByWidthThenByArticleNumberOfTheSeriesOnly) {
+    char dir[] = "/tmp/kv_lamellen_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    {
+        CDatenbank db;
+        ASSERT_TRUE(db.CreateProfileDb(CString(Utf8ToWide(std::string(dir) + "/profdata.dat"))));
+        const struct {
+            const wchar_t *serie, *art;
+            double width;
+        } rows[] = {{L"Lamelle", L"GL-400B", 400},
+                    {L"Fassade 50", L"F-1", 100},
+                    {L"Lamelle", L"GL-400A", 400},
+                    {L"Lamelle", L"GL-200", 200}};
+        for (const auto& r : rows) {
+            db.BlankRecord();
+            db.SetString(L"SERIE", r.serie);
+            db.SetString(L"ARTIKELNR", r.art);
+            db.SetDouble(L"PH", r.width);
+            db.SetDouble(L"AE", 10.0);
+            ASSERT_TRUE(db.Append());
+        }
+        const std::vector<LamellaProfile> list = ReadLamellaProfiles(&db, L"Lamelle");
+        ASSERT_EQ(list.size(), 3u);
+        EXPECT_EQ(list[0].artikelNr, L"GL-200");
+        // Equal widths: the article number decides, not the order of the table.
+        EXPECT_EQ(list[1].artikelNr, L"GL-400A");
+        EXPECT_EQ(list[2].artikelNr, L"GL-400B");
+        EXPECT_DOUBLE_EQ(list[2].width, 400.0);
+        EXPECT_EQ(LamellaComboText(list[0]), L"GL-200 / 200 mm");
+    }
+    std::filesystem::remove_all(dir);
 }

@@ -241,6 +241,33 @@ TEST(LamelleRun, AFailedWindEvaluationKeepsTheInputPageWithItsReason) {
     EXPECT_EQ(GetCurrentAuftrag().GetCurrentPosition(), nullptr);
 }
 
+TEST(LamelleRun, AnOwnWeightDeflectionOfZeroOrBelowIsRefused) {
+    StartedProgram p;
+    ASSERT_TRUE(p.started);
+    SetDecimalSeparator(L'.');
+    const wchar_t* const positive = L"Bitte geben Sie einen Wert größer als 0 ein.";
+    ScriptedUser user;
+    user.In(kInput)
+        .Type(kL, L"200")
+        .Type(kF, L"0")
+        .Click(IDC_WEITER)
+        .Answer(positive)
+        .In(kInput)
+        .Type(kF, L"-0.5")
+        .Click(IDC_WEITER)
+        .Answer(positive)
+        .In(kInput)
+        .Type(kF, L"0.5")
+        .Click(IDC_WEITER)
+        .In(kResult)
+        .Check([](DialogView& v) { EXPECT_NE(v.Text(1288), L" - "); })
+        .Click(IDC_ZURUECK)
+        .In(kInput)
+        .Click(IDCANCEL);
+    EXPECT_TRUE(p.Command(32839));
+    EXPECT_TRUE(user.Done());
+}
+
 TEST(LamelleRun, AVerticalLamellaWithoutWindDataSpansNothing) {
     StartedProgram p;
     ASSERT_TRUE(p.started);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 TEST(Resources, BuiltinGermanAndLanguageLibraries) {
@@ -22,6 +24,14 @@ TEST(Resources, BuiltinGermanAndLanguageLibraries) {
     EXPECT_EQ(LoadStringText(61638), L"Français / French");
     ResetResourceModule();
     EXPECT_EQ(LoadStringText(61638), L"Französisch / French");
+}
+
+// Each string id stands once: with two entries only one text could ever be shown.
+TEST(Resources, EveryStringIdStandsOnce) {
+    const KvResourceModule& de = BuiltinResources();
+    std::map<unsigned, int> seen;
+    for (size_t i = 0; i < de.stringCount; ++i)
+        EXPECT_EQ(++seen[de.strings[i].id], 1) << "string " << de.strings[i].id << " twice";
 }
 
 // Every id of the built-in table exists in both language libraries.

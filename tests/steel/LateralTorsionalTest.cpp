@@ -211,6 +211,28 @@ TEST(LateralTorsional, BetaMByKind) {
     }
 }
 
+// A support moment of more than twice the span moment makes M_s/2 + M_f negative: r_M lies
+// above 2, zeta is negative and so is M_ki, and lambdā_M = sqrt(M_R/M_ki) is no number. The
+// check is not computed then; it never runs on as though there were no lateral-torsional
+// reduction (which gave the default H 0.78 at M_s −5 against 0.94 at M_s −3.9).
+TEST(LateralTorsional, NoCriticalMomentIsNotComputed) {
+    EXPECT_LT(MomentCoefficientZeta(-5.0 / (-2.5 + 2.0)), 0.0);
+    for (int type = 0; type < 5; ++type) {
+        SCOPED_TRACE(type);
+        ItemPtr item(CreateMosItem(type));
+        double ratio = 7;
+        EXPECT_FALSE(
+            item->CheckLateralTorsionalBuckling(CProfilInput(false, 0, 50, -5, 2, 3, 0), ratio));
+        EXPECT_EQ(ratio, 0.0);
+        // Just below twice the span moment the denominator is positive: r_M < −1, zeta 0.87.
+        ASSERT_TRUE(
+            item->CheckLateralTorsionalBuckling(CProfilInput(false, 0, 50, -3.9, 2, 3, 0), ratio));
+        EXPECT_TRUE(std::isfinite(ratio));
+        // The flexural check has no critical moment and runs on both.
+        EXPECT_TRUE(item->CheckFlexuralBuckling(CProfilInput(false, 0, 50, -5, 2, 3, 0), ratio));
+    }
+}
+
 TEST(LateralTorsional, InteractionFactorCaps) {
     const MosMaterialConstants steel = MosCheckMaterial(0);
     // 6 m: lambdā_z·beta_M ≈ 7.7 would give a_y above 0.9; it is capped, k_y < 1.

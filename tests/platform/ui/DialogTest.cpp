@@ -125,7 +125,8 @@ TEST(DialogKeys, EscapeWithADisabledCancelButtonOnlyBeeps) {
     auto oldBeep = SetBeepHandler([&](UINT) { ++beeps; });
     DefaultButtonPage page;
     ScriptedUser user;
-    user.PressEscape().CloseBox().Check([&](DialogView& v) {
+    // The close box posts its message: the check waits until it has been handled.
+    user.PressEscape().CloseBox().Wait(20).Check([&](DialogView& v) {
         EXPECT_EQ(beeps, 2);
         EXPECT_TRUE(v.IsDialog());
     });

@@ -1,0 +1,5 @@
+#include "modules/einfeldtraeger/EinfeldtraegerFormulas.h"
+
+bool NeedsPvHint(const CLoadRecord& loadRecord) {
+    return GetGoverningWindLoad(loadRecord) >= 2.479999;
+}

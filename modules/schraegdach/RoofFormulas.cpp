@@ -1,0 +1,130 @@
+#include "modules/schraegdach/RoofFormulas.h"
+
+#include "core/Helpers.h"
+#include "loads/LoadFormulas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kDegree = 0.0174532925;
+// The pane and spacing bound of the overhead-glazing hint, as a single-precision 1.2.
+constexpr double kOverheadBound = 1.2000000476837158;
+
+constexpr unsigned IDS_VERTIKALFASSADE = 32820;
+constexpr unsigned IDS_UEBERKOPF = 32815;
+constexpr unsigned IDS_ALLSEITIG = 32821;
+
+} // namespace
+
+double ProjectedLength(double rafterLength, double pitch) {
+    const double c = std::cos(pitch * kDegree);
+    if (std::fabs(c) <= 1e-6)
+        return 0.0;
+    return rafterLength * c;
+}
+
+double RafterLength(double projectedLength, double pitch) {
+    const double c = std::cos(pitch * kDegree);
+    if (std::fabs(c) <= 1e-6)
+        return 0.0;
+    return projectedLength / c;
+}
+
+double SnowDriftSlideCoefficient(double alpha, double b1, double ls, double sk) {
+    if (alpha <= 15.000001 || sk <= 1e-6)
+        return 0.0;
+    return SnowShapeCoefficient(alpha) * b1 * 0.5 / ls;
+}
+
+double SnowDriftWindCoefficient(double alpha, double b1, double GFL, double h, double ls,
+                                double sk) {
+    const double slide = SnowDriftSlideCoefficient(alpha, b1, ls, sk);
+    return std::min((b1 + GFL) / (2.0 * h), std::fabs(2.0 * h / sk - slide));
+}
+
+double SnowDriftCoefficient(double alpha, double b1, double GFL, double h, double ls, double sk) {
+    const double mu = SnowDriftWindCoefficient(alpha, b1, GFL, h, ls, sk) +
+                      SnowDriftSlideCoefficient(alpha, b1, ls, sk);
+    return std::clamp(mu, 0.8, 2.0);
+}
+
+RoofDrift ComputeRoofDrift(bool drift, double h, double alpha, double b1, double GFL, double DFL,
+                           double sk) {
+    RoofDrift d;
+    if (sk <= 1e-6 || !drift || h < 0.499999)
+        return d;
+    const double ls = ClampTwiceValue(h);
+    const double mu4 = SnowDriftCoefficient(alpha, b1, GFL, h, ls, sk);
+    if (mu4 > 0.8) {
+        d.atWall = std::max(0.0, sk * mu4 - 0.8 * sk);
+        d.atEnd = GFL < ls - 1e-6 ? d.atWall * (ls - GFL) / ls : 0.0;
+    }
+    if (d.atWall > 1e-6) {
+        // 7.79 for a triangular drift load up to 8.0 for a uniform one.
+        const double c = 0.21 * d.atEnd / d.atWall + 7.79;
+        if (c > 1e-6)
+            d.moment = DFL * DFL * (d.atWall + d.atEnd) / 2.0 / c;
+    }
+    return d;
+}
+
+std::wstring GlazingHints(double pitch, double L, double B1, double B2) {
+    std::wstring text;
+    if (pitch > 80.0)
+        text = LoadResString(IDS_VERTIKALFASSADE);
+    else if (L > kOverheadBound || B1 > kOverheadBound || B2 > kOverheadBound)
+        text = LoadResString(IDS_UEBERKOPF);
+    if (B1 > 1.2 || B2 > 1.2)
+        text += L"\n" + LoadResString(IDS_ALLSEITIG);
+    return text;
+}
+
+bool IsLowlandFactor(double factor) {
+    return std::fabs(1.0 - factor) > 1e-6;
+}
+
+double RoofAllowedStress(bool lowland, bool steel) {
+    if (lowland)
+        return steel ? 21.0 : 13.6;
+    return steel ? 14.0 : 8.8;
+}
+
+CBerechnungsErgebnis SchraegdachLoadCase(const SchraegdachInput& in, unsigned loadCase,
+                                         const CLoadRecord& wind, const RoofDrift& drift,
+                                         double qAtHeight) {
+    double k = 1.0, fMember = 0.0, fPane = 0.0;
+    PaneDeflectionLimits(in.DFL, in.fGes, in.L, in.fSch, k, fMember, fPane);
+    const int32_t kind = loadCase == 2 ? 2 : 1;
+    const double B[2] = {in.B1, in.B2};
+    const double c[2] = {wind.cpFirstStrip, wind.cpSecondStrip};
+    const double L2 = in.DFL * in.DFL, L4 = L2 * L2;
+    double I = 0.0, M = 0.0;
+    for (int i = 0; i < 2; ++i) {
+        const double p = RoofLoadComponent(kind, in.pitch, wind.q, c[i], in.g, in.sk);
+        const double pd =
+            RoofLoadComponent(kind, in.pitch, wind.q, c[i], in.g, in.sk * in.lowlandFactor);
+        const double w = p * B[i] * 0.5, wd = pd * B[i] * 0.5;
+        const double ds = drift.atWall * B[i] * 0.5, dsEnd = drift.atEnd * B[i] * 0.5;
+        const double Iw = 5.0 * w * L4 / (384.0 * in.E * in.fGes) * 1000000.0;
+        const double Id = 5.0 * (ds + dsEnd) * L4 / (768.0 * in.E * in.fGes) * 1000000.0;
+        I += loadCase == 2 ? std::fabs(Iw) : Iw + Id;
+        M += L2 * 100.0 * wd * 0.125;
+    }
+    // The drift moment is per metre of width, in suction as well.
+    const double Mf = std::fabs(M + drift.moment * 100.0);
+    const double W = Mf * (1.0 / RoofAllowedStress(IsLowlandFactor(in.lowlandFactor), in.steel));
+    return CBerechnungsErgebnis(qAtHeight, in.sk, fMember, fPane, Mf, 0.0, W, 0.0, 0.0, 0.0,
+                                in.fSch, 0.0, 0.0, 0.0, L"", I * k);
+}
+
+void SetChosenRoofProfile(CBerechnungsErgebnis& r, double W, double I, double paneLength,
+                          double span) {
+    if (std::fabs(I) <= 1e-6 || std::fabs(W) <= 1e-6)
+        return;
+    // The larger of span and support moment: over a middle support the support governs.
+    r.stress = std::max(std::fabs(r.spanMoment), std::fabs(r.supportMoment)) / W;
+    r.deflection = r.deflectionAtRequiredI * (r.requiredI / I);
+    r.paneDeflection = paneLength * paneLength * r.deflection / (span * span);
+}

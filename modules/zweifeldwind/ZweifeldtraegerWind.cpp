@@ -1,0 +1,442 @@
+#include "modules/zweifeldwind/ZweifeldtraegerWind.h"
+
+#include "app/HelpDocuments.h"
+#include "app/PrintLines.h"
+#include "core/Helpers.h"
+#include "core/MassManager.h"
+#include "core/Werkstoff.h"
+#include "database/SerieManager.h"
+#include "loads/Lastannahmen.h"
+#include "loads/WindLoadContext.h"
+#include "loads/WindLoadDrivers.h"
+#include "modules/common/Ergebnisse_12567.h"
+#include "modules/common/ZweifeldAuflagerBilder.h"
+#include "modules/member/MemberFormulas.h"
+#include "modules/zweifeldwind/ZweifeldtraegerWindFormulas.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/DC.h"
+#include "project/Auftrag.h"
+#include "project/ZweifeldtraegerPosition.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr int IDC_L1 = 1047;
+constexpr int IDC_L2 = 1046;
+constexpr int IDC_B1 = 1024;
+constexpr int IDC_B2 = 1004;
+constexpr int IDC_SCHEIBE = 1009;
+constexpr int IDC_HOEHE = 1010;
+constexpr int IDC_GLASSCHICHTEN = 1025;
+constexpr int IDC_ABSTAND = 1026;
+constexpr int IDC_SERIE = 1014;
+constexpr int IDC_WERKSTOFF = 1054;
+constexpr int IDC_LASTANNAHMEN = 1105;
+constexpr int IDC_Q = 1244;
+constexpr int IDC_INFO = 1366;
+constexpr int IDC_POSMARKER = 1359;
+constexpr int kUnitLabels[] = {1127, 1128, 1134, 1135, 1129, 1130};
+constexpr int kLiveLoadRadios[] = {1324, 1325, 1326};
+constexpr int kLoadCaseRadios[] = {1330, 1322, 1328, 1327};
+
+constexpr unsigned IDS_SYSTEMABMESSUNGEN = 33493;
+constexpr unsigned IDS_FELDBREITE_LI = 33495;
+constexpr unsigned IDS_FELDBREITE_RE = 33496;
+constexpr unsigned IDS_WINDBELASTUNG = 33497;
+constexpr unsigned IDS_EINBAUHOEHE = 33498;
+constexpr unsigned IDS_GESCHWINDIGKEITSDRUCK = 33499;
+constexpr unsigned IDS_VERFORMUNG = 33501;
+constexpr unsigned IDS_FAKTOR = 33502;
+constexpr unsigned IDS_FGES = 33503;
+constexpr unsigned IDS_LAENGE_SCHEIBE = 33504;
+constexpr unsigned IDS_HOEHE = 33537;
+constexpr unsigned IDS_STABLAENGE_L1 = 33560;
+constexpr unsigned IDS_STABLAENGE_L2 = 33561;
+constexpr unsigned IDS_LAENGEN_FEHLEN = 61524;
+constexpr unsigned IDS_ANPRALLHOEHE = 61526;
+constexpr unsigned IDS_HORIZONTALE_NUTZLAST = 61527;
+constexpr unsigned IDS_WINDZONE = 61532;
+constexpr unsigned IDS_GELAENDEPROFIL = 61533;
+constexpr unsigned IDS_VERHAELTNIS = 61542;
+constexpr unsigned IDS_GEBAEUDE = 61550;
+constexpr unsigned IDS_RANDABSTAND = 61553;
+
+CZweifeldtraegerWinsogAnprallPosition* Current() {
+    return dynamic_cast<CZweifeldtraegerWinsogAnprallPosition*>(
+        GetCurrentAuftrag().GetCurrentPosition());
+}
+
+CString Res(unsigned id) {
+    return CString(LoadResString(id));
+}
+
+} // namespace
+
+CZweifeldtraeger_Wind::CZweifeldtraeger_Wind(CErgebnisse_12567* result, CWnd* parent)
+    : CEavDialog(IDD_ZWEIFELDTRAEGER_WIND, parent), m_pResult(result) {
+    MapCommand(IDC_WEITER, [this] { OnWeiter(); });
+    MapCommand(IDC_LASTANNAHMEN, [this] { OnLastannahmen(); });
+    MapCommand(IDC_INFO, [] { OpenInfoPdf(); });
+    MapControl(EN_KILLFOCUS, IDC_SCHEIBE, [this] { OnKillfocusPaneLength(); });
+    MapControl(EN_KILLFOCUS, IDC_B1, [this] { UpdateData(TRUE); });
+    MapControl(EN_KILLFOCUS, IDC_B2, [this] { UpdateData(TRUE); });
+    MapControl(EN_KILLFOCUS, IDC_L1, [this] { OnKillfocusSpan(); });
+    MapControl(EN_KILLFOCUS, IDC_L2, [this] { OnKillfocusSpan(); });
+    for (UINT kind = 0; kind < 3; ++kind)
+        MapCommand(kLiveLoadRadios[kind], [this, kind] { m_Nutzlast.m_Kind.m_nKind = kind; });
+    for (UINT lc = 0; lc < 4; ++lc)
+        MapCommand(kLoadCaseRadios[lc], [this, lc] { m_Lastfall.m_nKind = lc; });
+}
+
+CZweifeldtraeger_Wind::~CZweifeldtraeger_Wind() {
+    DestroyDeflectionPage(m_Durchbiegung);
+    // The load context outlives the page: it must not keep the page's load data.
+    GetZweifeldAuflagerBilder().Detach();
+}
+
+double CZweifeldtraeger_Wind::LongerSpan() const {
+    return std::max(m_dL1, m_dL2);
+}
+
+BOOL CZweifeldtraeger_Wind::OnInitDialog() {
+    CEavDialog::OnInitDialog();
+    SetTitle();
+    m_cbSerie.FillAll();
+    RECT marker{};
+    if (CWnd* w = GetDlgItem(IDC_POSMARKER)) {
+        w->GetWindowRect(&marker);
+        ScreenToClient(&marker);
+    }
+    CreateDeflectionPage(m_Durchbiegung, this, GetZweifeldAuflagerBilder().GetCountry(),
+                         marker.left, marker.top);
+    DeflectionPageSetInputs(m_Durchbiegung, LongerSpan(), m_dScheibe, m_dFaktor, m_dFSch, m_dFGes);
+    UpdateControls(false);
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CZweifeldtraeger_Wind::DoDataExchange(CDataExchange* dx) {
+    CEavDialog::DoDataExchange(dx);
+    if (!dx->m_bSaveAndValidate)
+        m_strWerkstoff = m_cbSerie.GetWerkstoff();
+    DDX_String(dx, IDC_WERKSTOFF, m_strWerkstoff);
+    DDX_Control(dx, 1247, m_Bild1247);
+    DDX_Control(dx, 1246, m_Bild1246);
+    DDX_SmallLength(dx, IDC_B1, m_dB1);
+    DDX_SmallLength(dx, IDC_B2, m_dB2);
+    DDX_SmallLength(dx, IDC_SCHEIBE, m_dScheibe);
+    DDX_Control(dx, IDC_SERIE, m_cbSerie);
+    DDX_SmallLength(dx, IDC_L2, m_dL2);
+    DDX_SmallLength(dx, IDC_L1, m_dL1);
+    DDX_SmallLength(dx, IDC_HOEHE, m_dHoehe);
+    DDX_Double(dx, IDC_ABSTAND, m_dAbstand);
+    DDV_MinMaxDouble(dx, m_dAbstand, 0.0, 100.0);
+    DDX_Double(dx, IDC_GLASSCHICHTEN, m_dGlasschichten);
+}
+
+void CZweifeldtraeger_Wind::InitControls() {
+    const CString unit = CMassManager::Instance().GetUnitText();
+    for (int id : kUnitLabels)
+        SetDlgItemText(id, unit);
+}
+
+void CZweifeldtraeger_Wind::LoadFromPosition() {
+    const CZweifeldtraegerWinsogAnprallPosition* p = Current();
+    if (!p)
+        return;
+    m_dFaktor = p->m_dFaktor;
+    m_dB1 = p->m_dFeldbreiteLinks;
+    m_dB2 = p->m_dFeldbreiteRechts;
+    m_dFGes = p->m_dZulFGes;
+    m_dScheibe = p->m_dLaengeGrScheibe;
+    m_cbSerie.SelectSerie(int32_t(p->m_nSerie));
+    m_strWerkstoff = p->m_strWerkstoff;
+    m_dL2 = p->m_dStablaengeL2;
+    m_dL1 = p->m_dStablaengeL1;
+    m_dFSch = p->m_dDurchbiegungScheibe;
+    m_dGlasschichten = p->m_dGlasschichten;
+    m_dAbstand = p->m_dAbstandScheibe;
+    m_LastDat = p->m_LastDat;
+    GetZweifeldAuflagerBilder().LoadBitmaps(&m_LastDat);
+    m_Lastfall = p->m_Lastfall;
+    m_Nutzlast = p->m_Nutzlast;
+    m_dHoehe = m_Nutzlast.GetHeight();
+}
+
+void CZweifeldtraeger_Wind::StoreToPosition() {
+    CZweifeldtraegerWinsogAnprallPosition* p = Current();
+    if (!p)
+        return;
+    auto store = [p](double& field, double value) {
+        if (!IsZero(value - field)) {
+            field = value;
+            p->m_bModified = true;
+        }
+    };
+    store(p->m_dFaktor, m_dFaktor);
+    store(p->m_dFeldbreiteLinks, m_dB1);
+    store(p->m_dFeldbreiteRechts, m_dB2);
+    store(p->m_dZulFGes, m_dFGes);
+    store(p->m_dLaengeGrScheibe, m_dScheibe);
+    const UINT serie = UINT(m_cbSerie.GetSelectedSerie());
+    if (p->m_nSerie != serie) {
+        p->m_nSerie = serie;
+        p->m_bModified = true;
+    }
+    p->SetWerkstoff(m_strWerkstoff);
+    store(p->m_dStablaengeL2, m_dL2);
+    store(p->m_dStablaengeL1, m_dL1);
+    store(p->m_dDurchbiegungScheibe, m_dFSch);
+    store(p->m_dGlasschichten, m_dGlasschichten);
+    store(p->m_dAbstandScheibe, m_dAbstand);
+    if (!p->m_LastDat.IsEqual(m_LastDat)) {
+        p->m_LastDat = m_LastDat;
+        p->m_bModified = true;
+    }
+    if (!p->m_Lastfall.IsEqual(m_Lastfall)) {
+        p->m_Lastfall = m_Lastfall;
+        p->m_bModified = true;
+    }
+    if (!p->m_Nutzlast.IsEqual(m_Nutzlast)) {
+        p->m_Nutzlast = m_Nutzlast;
+        p->m_bModified = true;
+    }
+}
+
+LRESULT CZweifeldtraeger_Wind::OnKickIdle(WPARAM, LPARAM) {
+    UpdateControls(true);
+    DeflectionPageUpdate(m_Durchbiegung, true);
+    return 0;
+}
+
+void CZweifeldtraeger_Wind::UpdateControls(bool idle) {
+    CZweifeldAuflagerBilder& bilder = GetZweifeldAuflagerBilder();
+    bilder.SetWidths(m_dB1, m_dB2);
+    if (m_Bild1247.GetSafeHwnd()) {
+        if (m_Bild1247.GetBitmap() != bilder.GetBitmapSide1())
+            m_Bild1247.SetBitmap(bilder.GetBitmapSide1());
+        if (m_Bild1246.GetBitmap() != bilder.GetBitmapSide2())
+            m_Bild1246.SetBitmap(bilder.GetBitmapSide2());
+    }
+    const UINT kind = m_Nutzlast.m_Kind.m_nKind;
+    if (kind < 3)
+        for (UINT i = 0; i < 3; ++i)
+            CheckDlgButton(kLiveLoadRadios[i], i == kind ? 1 : 0);
+    const UINT lc = m_Lastfall.m_nKind;
+    if (lc < 4) {
+        for (UINT i = 0; i < 4; ++i)
+            CheckDlgButton(kLoadCaseRadios[i], i == lc ? 1 : 0);
+        const BOOL live = lc == kLoadCaseLiveLoad;
+        for (int id : kLiveLoadRadios)
+            if (CWnd* w = GetDlgItem(id))
+                w->EnableWindow(live);
+        if (CWnd* w = GetDlgItem(IDC_HOEHE))
+            w->EnableWindow(live);
+    }
+    const BOOL steel = CSerieManager::Instance().IsSeries98or99(m_cbSerie.GetSelectedSerie());
+    for (int id : {IDC_GLASSCHICHTEN, IDC_ABSTAND, IDC_INFO})
+        if (CWnd* w = GetDlgItem(id))
+            w->EnableWindow(steel);
+    if (!idle)
+        SetDlgItemText(IDC_Q, bilder.GetVelocityPressureText());
+}
+
+void CZweifeldtraeger_Wind::OnKillfocusPaneLength() {
+    if (!UpdateData(TRUE))
+        return;
+    if (m_dScheibe > LongerSpan())
+        m_dScheibe = LongerSpan();
+    UpdateData(FALSE);
+    DeflectionPageSetPaneSpan(m_Durchbiegung, m_dScheibe);
+}
+
+void CZweifeldtraeger_Wind::OnKillfocusSpan() {
+    if (UpdateData(TRUE))
+        DeflectionPageSetSpan(m_Durchbiegung, LongerSpan());
+}
+
+void CZweifeldtraeger_Wind::OnLastannahmen() {
+    la::CLastDat copy = m_LastDat;
+    const double length = m_dL1 + m_dL2;
+    std::wstring error;
+    if (RunLastannahmen(kElementFacade, &length, &m_dB1, &m_dB2, 1, copy, error)) {
+        m_LastDat = copy;
+        UpdateControls(false);
+    } else if (!error.empty()) {
+        AfxMessageBox(error.c_str(), MB_OK | MB_ICONSTOP);
+    }
+}
+
+void CZweifeldtraeger_Wind::OnWeiter() {
+    if (!UpdateData(TRUE) || !Validate())
+        return;
+    UINT reported = 0;
+    if (Calculate(reported))
+        CEavDialog::OnNext();
+}
+
+bool CZweifeldtraeger_Wind::Validate() {
+    if (!(m_dL2 > 1e-6 && m_dL1 > 1e-6 && (m_dB1 > 1e-6 || m_dB2 > 1e-6))) {
+        AfxMessageBox(LoadResString(IDS_LAENGEN_FEHLEN).c_str());
+        return false;
+    }
+    if (!DeflectionPageValidate(m_Durchbiegung))
+        return false;
+    DeflectionPageGetValues(m_Durchbiegung, m_dFSch, m_dFGes, m_dFaktor);
+    if (m_Lastfall.m_nKind != kLoadCaseLiveLoad)
+        return true;
+    if (m_dHoehe < m_dL1 - 1e-6 && m_dHoehe < m_dL2 - 1e-6 && std::fabs(m_dHoehe) > 1e-6) {
+        m_Nutzlast.SetHeight(m_dHoehe);
+        return true;
+    }
+    AfxMessageBox(LoadResString(IDS_ANPRALLHOEHE).c_str());
+    return false;
+}
+
+bool CZweifeldtraeger_Wind::Calculate(UINT& reportedCase) {
+    CBerechnungsErgebnis R;
+    CLoadRecord LR;
+    InitLoadRecord(LR);
+    if (m_Lastfall.m_nKind == kLoadCaseAutomatic) {
+        CBerechnungsErgebnis R1, R2;
+        CLoadRecord LR1, LR2;
+        // Both cases run, so each shows its own message.
+        const bool pressure = CalculateLoadCases(kLoadCaseWindPressure, R1, LR1);
+        const bool suction = CalculateLoadCases(kLoadCaseWindSuction, R2, LR2);
+        if (!pressure || !suction)
+            return false;
+        const bool first = FirstGoverns(R1, R2);
+        R = first ? R1 : R2;
+        LR = first ? LR1 : LR2;
+        reportedCase = first ? kLoadCaseWindPressure : kLoadCaseWindSuction;
+    } else {
+        if (!CalculateLoadCases(m_Lastfall.m_nKind, R, LR))
+            return false;
+        reportedCase = m_Lastfall.m_nKind;
+    }
+    double W = 0.0, I = 0.0;
+    if (m_pResult)
+        m_pResult->SelectProfile(m_cbSerie.GetSelectedSerie(), m_dL1 + m_dL2, R.requiredW,
+                                 R.requiredI, W, I);
+    SetChosenProfileValues(R, W, I, m_dScheibe, LongerSpan());
+    if (m_pResult)
+        m_pResult->SetResultsDesign(R, LR, m_Nutzlast, reportedCase, false);
+    return true;
+}
+
+bool CZweifeldtraeger_Wind::CalculateLoadCases(UINT loadCase, CBerechnungsErgebnis& result,
+                                               CLoadRecord& loadRecord) {
+    if (loadCase != kLoadCaseWindPressure && loadCase != kLoadCaseWindSuction)
+        return CalculateLiveLoad(result, loadRecord);
+    CBerechnungsErgebnis r1, r0;
+    CLoadRecord lr1, lr0;
+    if (!CalculateWind(loadCase, 1, r1, lr1) || !CalculateWind(loadCase, 0, r0, lr0))
+        return false;
+    const bool first = FirstGoverns(r1, r0);
+    result = first ? r1 : r0;
+    loadRecord = first ? lr1 : lr0;
+    return true;
+}
+
+bool CZweifeldtraeger_Wind::CalculateWind(UINT loadCase, uint8_t variant,
+                                          CBerechnungsErgebnis& result, CLoadRecord& loadRecord) {
+    InitLoadRecord(loadRecord);
+    CWindLoadContext context(&m_LastDat);
+    std::wstring error;
+    if (!context.WindLoadCheckTwoSpan(loadCase == kLoadCaseWindSuction ? 2 : 1, variant, 1, m_dL1,
+                                      m_dL2, m_dScheibe, m_dB1, m_dB2, loadRecord, error)) {
+        if (!error.empty())
+            AfxMessageBox(error.c_str(), MB_OK | MB_ICONSTOP);
+        return false;
+    }
+    TwoSpanPost post;
+    post.L1 = m_dL1;
+    post.L2 = m_dL2;
+    post.B1 = m_dB1;
+    post.B2 = m_dB2;
+    post.paneLength = m_dScheibe;
+    post.totalLimit = m_dFGes;
+    post.paneLimit = m_dFSch;
+    post.E = CWerkstoff::GetInstance().GetEModul();
+    post.steel = CWerkstoff::GetInstance().IsStahl();
+    if (!TwoSpanWindRecord(post, loadRecord.q, loadRecord.cpFirstStrip, loadRecord.cpSecondStrip,
+                           result)) {
+        AfxMessageBox(LoadResString(IDS_VERHAELTNIS).c_str(), MB_OK | MB_ICONSTOP);
+        return false;
+    }
+    return true;
+}
+
+bool CZweifeldtraeger_Wind::CalculateLiveLoad(CBerechnungsErgebnis& result,
+                                              CLoadRecord& loadRecord) {
+    InitLoadRecord(loadRecord);
+    TwoSpanPost post;
+    post.L1 = m_dL1;
+    post.L2 = m_dL2;
+    post.B1 = m_dB1;
+    post.B2 = m_dB2;
+    post.paneLength = m_dScheibe;
+    post.totalLimit = m_dFGes;
+    post.paneLimit = m_dFSch;
+    post.E = CWerkstoff::GetInstance().GetEModul();
+    post.steel = CWerkstoff::GetInstance().IsStahl();
+    return TwoSpanLiveLoadRecord(post, m_Nutzlast.m_Kind.GetFactor(), m_Nutzlast.GetHeight(),
+                                 result);
+}
+
+void CZweifeldtraeger_Wind::PrintPage(CDC* dc, CRect& rect) {
+    const CSize xg = dc->GetTextExtent(CString(L"Xg"));
+    const int w = xg.cx, h = xg.cy;
+    const int x0 = rect.left + 2 * w;
+    const int xM = (rect.left + rect.right) / 2 + 2 * w;
+    const int y0 = rect.top + 3 * h;
+    auto row = [&](double k) { return static_cast<int>(y0 + k * h); };
+    const CMassManager& mass = CMassManager::Instance();
+    const CString unit = L"   " + mass.GetUnitText();
+    const CZweifeldAuflagerBilder& bilder = GetZweifeldAuflagerBilder();
+    const UINT reported = m_pResult ? m_pResult->GetLoadCase() : m_Lastfall.m_nKind;
+
+    dc->SelectObject(GetPrintFontBold());
+    dc->TextOut(x0, row(0), Res(IDS_SYSTEMABMESSUNGEN));
+    int column = 0;
+    PrintValueLine(dc, x0, row(1.5), column, Res(IDS_STABLAENGE_L1), mass.FromMetres(m_dL1), unit);
+    PrintValueLine(dc, x0, row(2.5), column, Res(IDS_STABLAENGE_L2), mass.FromMetres(m_dL2), unit);
+    PrintValueLine(dc, x0, row(3.5), column, Res(IDS_FELDBREITE_LI), mass.FromMetres(m_dB1), unit);
+    PrintValueLine(dc, x0, row(4.5), column, Res(IDS_FELDBREITE_RE), mass.FromMetres(m_dB2), unit);
+
+    // The labels are padded as on the single-span sheet, so no value runs into its label.
+    column = 0;
+    dc->SelectObject(GetPrintFontBold());
+    if (reported == kLoadCaseLiveLoad) {
+        dc->TextOut(x0, row(6.5), Res(IDS_HORIZONTALE_NUTZLAST));
+        PrintValueLine(dc, x0, row(8), column, Res(IDS_HOEHE), m_Nutzlast.GetHeight(), L"  m");
+    } else {
+        dc->TextOut(x0, row(6.5), Res(IDS_WINDBELASTUNG));
+        PrintLabelValue(dc, x0, row(8), column, Res(IDS_GEBAEUDE) + L"       ",
+                        bilder.GetDimensionsText());
+        PrintLabelValue(dc, x0, row(9), column, Res(IDS_RANDABSTAND) + L"  ",
+                        bilder.GetPositionText());
+        PrintLabelValue(dc, x0, row(10), column, Res(IDS_EINBAUHOEHE) + L"  ",
+                        bilder.GetHeightText());
+        PrintValueLine(dc, x0, row(11), column, Res(IDS_GESCHWINDIGKEITSDRUCK),
+                       bilder.GetVelocityPressure(), L"kN/m²");
+        PrintLabelValue(dc, x0, row(12), column, Res(IDS_WINDZONE), bilder.GetWindZoneText());
+        PrintLabelValue(dc, x0, row(13), column, Res(IDS_GELAENDEPROFIL), bilder.GetTerrainText());
+    }
+
+    dc->SelectObject(GetPrintFontBold());
+    dc->TextOut(xM, row(0), Res(IDS_VERFORMUNG));
+    column = 0;
+    PrintValueLine(dc, xM, row(1.5), column, Res(IDS_FAKTOR) + L"     ", m_dFaktor, L"");
+    PrintValueLine(dc, xM, row(2.5), column, Res(IDS_FGES), mass.FromCentimetres(m_dFGes),
+                   mass.GetUnitText());
+    PrintValueLine(dc, xM, row(3.5), column, Res(IDS_LAENGE_SCHEIBE), mass.FromMetres(m_dScheibe),
+                   mass.GetUnitText());
+
+    dc->MoveTo(rect.left, row(15));
+    dc->LineTo(rect.right, row(15));
+    rect.top = row(12.5);
+}

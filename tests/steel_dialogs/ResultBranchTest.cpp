@@ -1,0 +1,250 @@
+// Steel catalogue profiles on the shared result page: the candidate, the buckling checks of
+// a facade post, "Profil definieren..." and the printed rows.
+#include "tests/modules_common/ResultTestSupport.h"
+
+#include "app/KaveroView.h"
+#include "core/Helpers.h"
+#include "core/Werkstoff.h"
+#include "modules/common/Ergebnisse_12567.h"
+#include "platform/Encoding.h"
+#include "platform/frame/Print.h"
+#include "platform/frame/PrintRecorder.h"
+#include "platform/ui/testing/ScriptedUser.h"
+#include "project/EinfeldtraegerPosition.h"
+#include "project/ZweifeldtraegerPosition.h"
+#include "steel/Item.h"
+#include "steel/MontanCatalogue.h"
+#include "steel/MosItems.h"
+#include "steel/dialogs/DialogMontanstahl.h"
+#include "steel/dialogs/SteelResultBranch.h"
+#include "tests/app/Screenshots.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using kvtest::DialogView;
+using kvtest::ScriptedUser;
+using namespace rt;
+
+namespace {
+
+class SteelResult : public testing::Test {
+protected:
+    static void SetUpTestSuite() { Catalogue::SetUp(); }
+    static void TearDownTestSuite() { Catalogue::TearDown(); }
+    void SetUp() override {
+        InstallSteelProfileDesigner();
+        CWerkstoff::GetInstance().SetTyp(1);
+        Clear();
+        mos::IItem* h = CreateMosItem(MOS_DOPPEL_T);
+        h->SetDepth(160);
+        h->SetArticleNumber(L"H-160");
+        mos::IItem* stainless = CreateMosItem(MOS_KASTEN);
+        stainless->SetMaterial(2);
+        GetMontanCatalogue() = {h, stainless};
+        g_pActiveView = &view;
+        view.m_pInputPage = &input;
+        view.m_pResultPage = &result;
+        input.serie = 98;
+        input.L = 3.5;
+        input.record = PostRecord(20, 100);
+        InitLoadRecord(input.loadRecord);
+    }
+    void TearDown() override {
+        g_pActiveView = nullptr;
+        SetResultSteelBranch(nullptr);
+        Clear();
+    }
+    static void Clear() {
+        for (mos::IItem* item : GetMontanCatalogue())
+            item->Destroy();
+        GetMontanCatalogue().clear();
+    }
+    CPfostenLFWindsoganprallPosition* Post(int index) {
+        auto* p = new CPfostenLFWindsoganprallPosition(L"S1");
+        p->m_nIndex = index;
+        p->m_dFeldbreiteLinks = 1.2;
+        p->m_dFeldbreiteRechts = 1.2;
+        p->m_dGlasschichten = 16;
+        p->m_dAbstandScheibe = 10;
+        UsePosition(p);
+        return p;
+    }
+    // The expected check texts of the item for the post.
+    void Expected(const mos::IItem& item, const CPosition& position, CString& flexural,
+                  CString& lateral, bool& failed) {
+        const auto inputs = BucklingInputs(position, input.loadCase, input.record.spanMoment,
+                                           input.record.supportMoment, input.L);
+        double r1 = 0, r2 = 0;
+        ASSERT_EQ(inputs.size(), 1u);
+        ASSERT_TRUE(item.CheckFlexuralBuckling(inputs[0], r1));
+        ASSERT_TRUE(item.CheckLateralTorsionalBuckling(inputs[0], r2));
+        failed = false;
+        flexural = BucklingRatioText(r1, failed);
+        lateral = BucklingRatioText(r2, failed);
+    }
+
+    CKaveroView view;
+    CErgebnisse_12567 result;
+    TestInputPage input{&result};
+};
+
+TEST_F(SteelResult, TheCatalogueProfileIsCheckedShownAndPrinted) {
+    CPosition* position = Post(0);
+    const mos::IItem& h = *GetMontanCatalogue()[0];
+    CString flexural, lateral;
+    bool failed = false;
+    Expected(h, *position, flexural, lateral, failed);
+    const std::string pdf = ScreenshotPath(Catalogue::HomeRoot(), "steel_result_sheet.pdf");
+    SetPrintDialogHandler([&](PrintTarget& target) {
+        target.outputFile = CString(Utf8ToWide(pdf));
+        return true;
+    });
+    ScriptedUser user;
+    user.In(kInputPage).Click(IDC_WEITER);
+    if (failed)
+        user.Answer(LoadResString(IDS_NACHWEIS_NICHT_ERFUELLT).c_str());
+    user.In(IDD_ERGEBNISSE_12567)
+        .Check([&](DialogView& v) {
+            ASSERT_EQ(v.Count(IDC_ERG_PROFILE), 1);
+            EXPECT_EQ(v.Item(IDC_ERG_PROFILE, 0), L"H-160");
+            EXPECT_EQ(v.Text(1033), flexural);
+            EXPECT_EQ(v.Text(1034), lateral);
+            wchar_t buf[32];
+            std::swprintf(buf, 32, L" %.2f", h.GetSlenderness(350.0));
+            EXPECT_EQ(v.Text(1032), buf);
+            EXPECT_EQ(v.Text(1027), L" " + CString(FormatDouble2(h.GetIx()).c_str()) + L" cm^4");
+        })
+        .Screenshot(ScreenshotPath(Catalogue::HomeRoot(), "steel_result_page.png"))
+        .Click(IDC_ERG_DEFINE_PROFILE)
+        .In(IDD_MONTANSTAHL)
+        .Check([](DialogView& v) {
+            // The picker: steel only, with the page's required values.
+            EXPECT_EQ(v.Count(IDC_MOS_LIST), 1);
+            EXPECT_EQ(v.Text(1353), L"100.00");
+            EXPECT_EQ(v.Text(1355), L"20.00");
+        })
+        .Click(IDOK);
+    if (failed)
+        user.Answer(LoadResString(IDS_NACHWEIS_NICHT_ERFUELLT).c_str());
+    user.In(IDD_ERGEBNISSE_12567).Click(IDC_ERG_DRUCKEN).Click(IDC_BEENDEN);
+    ASSERT_EQ(input.DoModal(), IDOK);
+    EXPECT_EQ(result.DoModal(), IDC_BEENDEN);
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(position->m_nIndex, 0);
+    EXPECT_EQ(ScopedTestHome::ReadFile(pdf).rfind("%PDF", 0), 0u);
+
+    const auto calls = RecordPrintedPage(&view, 300);
+    auto has = [&](const CString& s) {
+        for (const auto& c : calls)
+            if (c.string == s)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(has(L"NW Biegekn.:"));
+    EXPECT_TRUE(has(L"NW Biegedkn.:"));
+    EXPECT_TRUE(has(flexural));
+    EXPECT_TRUE(has(lateral));
+    EXPECT_TRUE(has(L"Masse"));
+    EXPECT_TRUE(has(L" " + CString(FormatDouble2(h.GetMass(3500.0)).c_str()) + L" kg"));
+}
+
+TEST_F(SteelResult, TheTwoSpanPostShowsTheLargerRatioOfItsTwoSpans) {
+    auto* post = new CZweifeldtraegerWinsogAnprallPosition(L"Z1");
+    post->m_nIndex = 0;
+    post->m_dFeldbreiteLinks = 1.5;
+    post->m_dFeldbreiteRechts = 1.5;
+    post->m_dGlasschichten = 20;
+    post->m_dStablaengeL1 = 3.0;
+    post->m_dStablaengeL2 = 1.5;
+    UsePosition(post);
+    input.L = 3.0;
+    input.loadCase = 2;
+    input.record.supportMoment = -180.0;
+    const mos::IItem& h = *GetMontanCatalogue()[0];
+    const auto inputs = BucklingInputs(*post, 2, input.record.spanMoment, -180.0, 3.0);
+    ASSERT_EQ(inputs.size(), 2u);
+    double a = 0, b = 0, c = 0, d = 0;
+    ASSERT_TRUE(h.CheckFlexuralBuckling(inputs[0], a));
+    ASSERT_TRUE(h.CheckFlexuralBuckling(inputs[1], b));
+    ASSERT_TRUE(h.CheckLateralTorsionalBuckling(inputs[0], c));
+    ASSERT_TRUE(h.CheckLateralTorsionalBuckling(inputs[1], d));
+    bool failed = false;
+    const CString flexural = BucklingRatioText(std::max(a, b), failed);
+    const CString lateral = BucklingRatioText(std::max(c, d), failed);
+    ScriptedUser user;
+    user.In(kInputPage).Click(IDC_WEITER);
+    if (failed)
+        user.Answer(LoadResString(IDS_NACHWEIS_NICHT_ERFUELLT).c_str());
+    user.In(IDD_ERGEBNISSE_12567)
+        .Check([&](DialogView& v) {
+            EXPECT_EQ(v.Text(1033), flexural);
+            EXPECT_EQ(v.Text(1034), lateral);
+        })
+        .Click(IDC_BEENDEN);
+    ASSERT_EQ(input.DoModal(), IDOK);
+    EXPECT_EQ(result.DoModal(), IDC_BEENDEN);
+    EXPECT_TRUE(user.Done());
+}
+
+TEST_F(SteelResult, AStainlessProfileInASteelCalculationIsNoCandidate) {
+    Post(1);
+    ScriptedUser user;
+    user.In(kInputPage)
+        .Click(IDC_WEITER)
+        .In(IDD_ERGEBNISSE_12567)
+        .Check([](DialogView& v) {
+            EXPECT_EQ(v.Text(1014), L"Bitte wählen Sie ein ausreichend dimensioniertes Profil!");
+            EXPECT_EQ(v.Text(1033), L"-");
+        })
+        .Click(IDC_BEENDEN);
+    ASSERT_EQ(input.DoModal(), IDOK);
+    EXPECT_EQ(result.DoModal(), IDC_BEENDEN);
+    EXPECT_TRUE(user.Done());
+}
+
+TEST_F(SteelResult, BucklingInputsOfTheTwoPostsAndTheRatioTexts) {
+    CPfostenLFWindsoganprallPosition post(L"P");
+    post.m_dFeldbreiteLinks = 1.0;
+    post.m_dFeldbreiteRechts = 2.0;
+    post.m_dGlasschichten = 10;
+    post.m_dAbstandScheibe = 5;
+    auto one = BucklingInputs(post, 2, -400.0, 0.0, 4.0);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_TRUE(one[0].eccentricityFromOtherFace);
+    EXPECT_DOUBLE_EQ(one[0].axialForce, 0.016875 * 3.0 * 10 * 4.0);
+    EXPECT_DOUBLE_EQ(one[0].spanMoment, 6.0);
+    EXPECT_DOUBLE_EQ(one[0].eccentricity, 5);
+
+    CZweifeldtraegerWinsogAnprallPosition two(L"Z");
+    two.m_dFeldbreiteLinks = 1.0;
+    two.m_dFeldbreiteRechts = 1.0;
+    two.m_dGlasschichten = 10;
+    two.m_dStablaengeL1 = 3.0;
+    two.m_dStablaengeL2 = 2.0;
+    auto both = BucklingInputs(two, 1, 200.0, 300.0, 5.0);
+    ASSERT_EQ(both.size(), 2u);
+    const double load = 0.016875 * 10 * 2.0;
+    EXPECT_DOUBLE_EQ(both[0].axialForceOtherEnd, load * 3.0);
+    EXPECT_DOUBLE_EQ(both[0].axialForce, load * 5.0);
+    EXPECT_DOUBLE_EQ(both[0].supportMoment, -4.5);
+    EXPECT_DOUBLE_EQ(both[0].memberLength, 3.0);
+    EXPECT_DOUBLE_EQ(both[1].axialForceOtherEnd, 0.0);
+    EXPECT_DOUBLE_EQ(both[1].axialForce, load * 3.0);
+    EXPECT_DOUBLE_EQ(both[1].memberLength, 2.0);
+    EXPECT_FALSE(both[1].eccentricityFromOtherFace);
+
+    // A transom is not checked.
+    CRiegelLFWindsoganprallPosition transom(L"R");
+    EXPECT_TRUE(BucklingInputs(transom, 1, 100, 0, 3).empty());
+
+    bool failed = false;
+    EXPECT_EQ(BucklingRatioText(1.0, failed), L" 1.00 <= 1.0");
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(BucklingRatioText(1.234, failed), L" 1.23 > 1.0 nicht erfüllt!");
+    EXPECT_TRUE(failed);
+}
+
+} // namespace
