@@ -208,6 +208,8 @@ TEST(BulkFill, ComboLinesMatchAddStringAndKeepTheSelection) {
         {1201, {L"Birne", L"Apfel"}, 0, {L"Dattel", L"Banane", L"apfel"}}, // sorted
         {1202, {}, -1, {L"eins", L"zwei"}},                                // editable
         {1200, {L"A"}, 0, {}},                                             // nothing added
+        // Letters past the 16-bit range and an empty line come back as they went in.
+        {1200, {}, -1, {L"Maß", L"\U0001D11E Schlüssel", L""}},
     };
     for (const Case& c : cases) {
         CComboBox& combo = o.page.Combo(c.id);
@@ -235,6 +237,9 @@ TEST(BulkFill, ComboLinesMatchAddStringAndKeepTheSelection) {
             combo.GetLBText(i, a);
             reference.GetLBText(i, b);
             EXPECT_EQ(a.str(), b.str()) << c.id << " line " << i;
+            if (c.id != 1201 && size_t(i) >= c.before.size()) {
+                EXPECT_EQ(a.str(), c.added[size_t(i) - c.before.size()]);
+            }
             EXPECT_EQ(combo.GetItemData(i), 0u);
         }
         EXPECT_EQ(combo.GetCurSel(), reference.GetCurSel()) << c.id;
