@@ -132,6 +132,14 @@ int CListCtrl::InsertItem(int index, const wchar_t* text, int image) {
 }
 
 int CListCtrl::InsertItems(int index, const std::vector<ListCtrlRow>& rows) {
+    std::vector<const ListCtrlRow*> refs;
+    refs.reserve(rows.size());
+    for (const ListCtrlRow& row : rows)
+        refs.push_back(&row);
+    return InsertItems(index, refs.data(), refs.size());
+}
+
+int CListCtrl::InsertItems(int index, const ListCtrlRow* const* rows, size_t count) {
     auto* v = As<ListView>(this);
     if (!v || v->columnCount() == 0)
         return -1;
@@ -139,7 +147,7 @@ int CListCtrl::InsertItems(int index, const std::vector<ListCtrlRow>& rows) {
     const int n = v->topLevelItemCount();
     if (index < 0 || index > n)
         index = n;
-    if (rows.empty())
+    if (count == 0)
         return index;
     const int columns = v->columnCount();
     std::vector<int> aligns(static_cast<size_t>(columns));
@@ -147,8 +155,9 @@ int CListCtrl::InsertItems(int index, const std::vector<ListCtrlRow>& rows) {
         aligns[size_t(c)] = v->headerItem()->data(c, Qt::TextAlignmentRole).toInt();
     // The rows are complete before the view sees them: one insertion, no change per cell.
     QList<QTreeWidgetItem*> items;
-    items.reserve(qsizetype(rows.size()));
-    for (const ListCtrlRow& row : rows) {
+    items.reserve(qsizetype(count));
+    for (size_t r = 0; r < count; ++r) {
+        const ListCtrlRow& row = *rows[r];
         auto* it = new ListItem;
         it->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         // The first column always has a text; the others as far as given.
@@ -167,8 +176,8 @@ int CListCtrl::InsertItems(int index, const std::vector<ListCtrlRow>& rows) {
     v->insertTopLevelItems(index, items);
     // Only the new rows' states are new: refilling a long list stays linear.
     if (inStep) {
-        std::vector<UINT> added(rows.size());
-        for (size_t r = 0; r < rows.size(); ++r)
+        std::vector<UINT> added(count);
+        for (size_t r = 0; r < count; ++r)
             added[r] = v->RowState(index + int(r));
         v->sentStates.insert(v->sentStates.begin() + index, added.begin(), added.end());
     } else {

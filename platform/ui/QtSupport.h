@@ -43,6 +43,8 @@ enum ControlKind : int {
 // Wide text as Qt text; the common case, no character past U+FFFF, copied directly.
 inline QString ToQ(const wchar_t* s, size_t n) {
     QString q(qsizetype(n), Qt::Uninitialized);
+    if (n == 0)
+        return q;
     char16_t* d = reinterpret_cast<char16_t*>(q.data());
     for (size_t i = 0; i < n; ++i) {
         const auto c = static_cast<char32_t>(s[i]);

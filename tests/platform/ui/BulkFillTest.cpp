@@ -164,7 +164,9 @@ public:
 TEST(BulkFill, WhatTheUserSeesAndClicksFollowsLaterChanges) {
     FilledPage page;
     kvtest::ScriptedUser user;
+    // The list reports state changes after the click has been handled.
     user.Choose(1101, 1)
+        .Wait(20)
         .Check([&](kvtest::DialogView& view) {
             EXPECT_EQ(view.Selection(1101), 1);
             EXPECT_EQ(view.Cell(1101, 1, 1).str(), L"3");
@@ -184,6 +186,7 @@ TEST(BulkFill, WhatTheUserSeesAndClicksFollowsLaterChanges) {
             EXPECT_EQ(page.List(1101).GetItemData(1), 102u);
         })
         .Choose(1101, 2)
+        .Wait(20)
         .Check([&](kvtest::DialogView&) { EXPECT_EQ(page.changes.back(), "1101 2 0>3 103"); })
         .Screenshot(::testing::TempDir() + "bulk_fill.png")
         .PressEscape();
@@ -205,6 +208,8 @@ TEST(BulkFill, ComboLinesMatchAddStringAndKeepTheSelection) {
         {1201, {L"Birne", L"Apfel"}, 0, {L"Dattel", L"Banane", L"apfel"}}, // sorted
         {1202, {}, -1, {L"eins", L"zwei"}},                                // editable
         {1200, {L"A"}, 0, {}},                                             // nothing added
+        // Letters past the 16-bit range and an empty line come back as they went in.
+        {1200, {}, -1, {L"Maß", L"\U0001D11E Schlüssel", L""}},
     };
     for (const Case& c : cases) {
         CComboBox& combo = o.page.Combo(c.id);
@@ -232,6 +237,9 @@ TEST(BulkFill, ComboLinesMatchAddStringAndKeepTheSelection) {
             combo.GetLBText(i, a);
             reference.GetLBText(i, b);
             EXPECT_EQ(a.str(), b.str()) << c.id << " line " << i;
+            if (c.id != 1201 && size_t(i) >= c.before.size()) {
+                EXPECT_EQ(a.str(), c.added[size_t(i) - c.before.size()]);
+            }
             EXPECT_EQ(combo.GetItemData(i), 0u);
         }
         EXPECT_EQ(combo.GetCurSel(), reference.GetCurSel()) << c.id;
