@@ -55,6 +55,7 @@ void CPlz::MapHandlers() {
     m_PlzText.reserve(m_Table.size());
     for (const CPlzRecord& record : m_Table)
         m_PlzText.push_back(Utf8ToWide(record.m_strPlz));
+    m_Rows.resize(m_Table.size());
     MapControl(EN_CHANGE, kPlzEdit, [this] { OnPlzChanged(); });
     MapControl(EN_CHANGE, kNameEdit, [this] { OnNameChanged(); });
     MapCommand(kMapButton, [this] { OnMap(); });
@@ -88,35 +89,38 @@ BOOL CPlz::OnInitDialog() {
     return TRUE;
 }
 
-ListCtrlRow CPlz::RowOf(size_t index) const {
-    const CPlzRecord& record = m_Table[index];
-    ListCtrlRow row;
-    row.texts = {CString(m_PlzText[index]), record.m_strOrt,
-                 CString(std::to_wstring(record.m_nWindZone + 1)), record.GetSnowZoneText()};
-    row.data = reinterpret_cast<DWORD_PTR>(&record);
-    return row;
+const ListCtrlRow* CPlz::RowOf(size_t index) {
+    // Each place's row is made the first time it is listed and kept for later keystrokes.
+    ListCtrlRow& row = m_Rows[index];
+    if (row.texts.empty()) {
+        const CPlzRecord& record = m_Table[index];
+        row.texts = {CString(m_PlzText[index]), record.m_strOrt,
+                     CString(std::to_wstring(record.m_nWindZone + 1)), record.GetSnowZoneText()};
+        row.data = reinterpret_cast<DWORD_PTR>(&record);
+    }
+    return &row;
 }
 
 void CPlz::FilterByPlz(const CString& text) {
     m_List.DeleteAllItems();
     if (text.IsEmpty())
         return;
-    std::vector<ListCtrlRow> rows;
+    std::vector<const ListCtrlRow*> rows;
     for (size_t i = 0; i < m_Table.size(); ++i)
         if (IsPrefixNoCase(text.str(), m_PlzText[i]))
             rows.push_back(RowOf(i));
-    m_List.InsertItems(0, rows);
+    m_List.InsertItems(0, rows.data(), rows.size());
 }
 
 void CPlz::FilterByName(const CString& text) {
     m_List.DeleteAllItems();
     if (text.IsEmpty())
         return;
-    std::vector<ListCtrlRow> rows;
+    std::vector<const ListCtrlRow*> rows;
     for (size_t i = 0; i < m_Table.size(); ++i)
         if (IsPrefixNoCase(text.str(), m_Table[i].m_strOrt.str()))
             rows.push_back(RowOf(i));
-    m_List.InsertItems(0, rows);
+    m_List.InsertItems(0, rows.data(), rows.size());
 }
 
 void CPlz::OnPlzChanged() {

@@ -38,13 +38,15 @@ private:
     void OnMap();
     void OnDblClk(NMHDR* hdr, LRESULT* result);
     // The list row that shows the record m_Table[index].
-    ListCtrlRow RowOf(size_t index) const;
+    const ListCtrlRow* RowOf(size_t index);
     // Takes the selected row as the chosen place; false when no row is selected.
     bool TakeSelection();
 
     bool m_bFromProvider;
     // The postal codes of m_Table as wide text.
     std::vector<std::wstring> m_PlzText;
+    // The list rows of m_Table, made as they are first needed.
+    std::vector<ListCtrlRow> m_Rows;
 };
 
 // Whether prefix begins text, character by character ignoring case (letters with diacritics

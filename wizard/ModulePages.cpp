@@ -1,5 +1,7 @@
 #include "wizard/ModulePages.h"
 
+#include "modules/ardolit/Ardolit.h"
+#include "modules/ardolit/ErgebnisseArdolit.h"
 #include "modules/common/Ergebnisse_12567.h"
 #include "modules/einfeldtraeger/Einfeldtraeger.h"
 #include "modules/lamelle/ErgebnisseLamelle.h"
@@ -74,7 +76,11 @@ ModulePages MakeRiegelGlaslastPages() {
 
 // CArdolit 278 (result page, second result page); CErgebnisseArdolit 279; CErgebnisse_12567 133.
 ModulePages MakeArdolitPages() {
-    return {};
+    CEavDialog* result = new CErgebnisseArdolit(nullptr);
+    CEavDialog* result2 = new CErgebnisse_12567(nullptr);
+    CEavDialog* input = new CArdolit(dynamic_cast<CErgebnisseArdolit*>(result),
+                                     dynamic_cast<CErgebnisse_12567*>(result2));
+    return {input, result, result2};
 }
 
 // CLamelle 276 (result page); CErgebnisseLamelle 277.

@@ -344,7 +344,7 @@ void CErgebnisse_12567::OnSelChangeProfile() {
     ProfileValues v{m_dDeflection, m_dPaneDeflection, m_dStress};
     const bool scaled = RescaleProfileValues(m_Result.requiredI, m_Result.deflectionAtRequiredI,
                                              m_Result.paneDeflectionAtRequiredI,
-                                             m_Result.spanMoment, e.wx, e.ix, v);
+                                             GoverningMoment(m_Result), e.wx, e.ix, v);
     if (scaled) {
         m_dDeflection = v.deflection;
         m_dPaneDeflection = v.paneDeflection;

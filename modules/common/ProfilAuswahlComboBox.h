@@ -35,7 +35,11 @@ public:
     bool IsEmpty() const { return m_entries.empty(); }
     int GetSize() const { return static_cast<int>(m_entries.size()); }
 
-    void Sort() { std::stable_sort(m_entries.begin(), m_entries.end(), Compare()); }
+    // Entries sorted before (by SortAndGetFirst) are left as they are.
+    void Sort() {
+        if (!std::is_sorted(m_entries.begin(), m_entries.end(), Compare()))
+            std::stable_sort(m_entries.begin(), m_entries.end(), Compare());
+    }
     // Sorts and returns a copy of the first entry (an empty entry when there is none).
     ProfilEntry SortAndGetFirst() {
         Sort();

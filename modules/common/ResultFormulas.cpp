@@ -3,6 +3,9 @@
 #include "core/Helpers.h"
 #include "project/Position.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr unsigned IDS_LASTFALL1 = 32819;
@@ -34,6 +37,10 @@ ResultPositionKind KindOfPosition(const CPosition* p) {
 
 bool IsSufficientProfile(double we, double ie, double requiredW, double requiredI) {
     return we >= requiredW && ie >= requiredI;
+}
+
+double GoverningMoment(const CBerechnungsErgebnis& r) {
+    return std::max(std::fabs(r.spanMoment), std::fabs(r.supportMoment));
 }
 
 bool RescaleProfileValues(double requiredI, double deflectionAtRequiredI,

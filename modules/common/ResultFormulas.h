@@ -1,5 +1,6 @@
 #pragma once
 // The formulas and texts of the shared result page, without a window.
+#include "loads/BerechnungsErgebnis.h"
 #include "platform/String.h"
 #include "platform/Types.h"
 
@@ -27,7 +28,10 @@ struct ProfileValues {
     double paneDeflection = 0.0;
     double stress = 0.0;
 };
-// k = requiredI / Ix scales both deflections, the stress is M(f) / Wx. False, leaving the
+// The moment the stress is checked with: the larger of the span and the support moment (on a
+// two-span member the support moment governs).
+double GoverningMoment(const CBerechnungsErgebnis& r);
+// k = requiredI / Ix scales both deflections, the stress is the given moment / Wx. False, leaving the
 // values as they are, when Wx or Ix is not above 1e-6.
 bool RescaleProfileValues(double requiredI, double deflectionAtRequiredI,
                           double paneDeflectionAtRequiredI, double spanMoment, double wx, double ix,

@@ -11,6 +11,7 @@
 #include "modules/common/Ergebnisse_12567.h"
 #include "modules/einfeldtraeger/AuflagerBilder.h"
 #include "modules/einfeldtraeger/EinfeldtraegerFormulas.h"
+#include "modules/member/MemberFormulas.h"
 #include "platform/MessageBox.h"
 #include "project/Auftrag.h"
 #include "project/EinfeldtraegerPosition.h"

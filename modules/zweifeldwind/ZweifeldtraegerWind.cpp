@@ -11,7 +11,7 @@
 #include "loads/WindLoadDrivers.h"
 #include "modules/common/Ergebnisse_12567.h"
 #include "modules/common/ZweifeldAuflagerBilder.h"
-#include "modules/einfeldtraeger/EinfeldtraegerFormulas.h"
+#include "modules/member/MemberFormulas.h"
 #include "modules/zweifeldwind/ZweifeldtraegerWindFormulas.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/DC.h"

@@ -59,14 +59,11 @@ int CComboBox::AddStrings(const std::vector<const wchar_t*>& texts) {
     }
     if (texts.empty())
         return c->count();
-    // The lines as the combo box makes them, handed to its model at once.
+    // The lines handed to the model at once; their item data reads 0 until it is set.
     QList<QStandardItem*> items;
     items.reserve(qsizetype(texts.size()));
-    for (const wchar_t* t : texts) {
-        auto* item = new QStandardItem(ToQ(t));
-        item->setData(QVariant(qulonglong(0)), Qt::UserRole);
-        items.append(item);
-    }
+    for (const wchar_t* t : texts)
+        items.append(new QStandardItem(ToQ(t)));
     const int cur = c->currentIndex();
     {
         QSignalBlocker block(c);

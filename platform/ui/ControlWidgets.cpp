@@ -456,6 +456,58 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
     header()->setSectionsMovable(false);
 }
 
+QVariant ListItem::data(int column, int role) const {
+    if (column < 0)
+        return QVariant();
+    const auto c = size_t(column);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return c < texts.size() ? QVariant(texts[c]) : QVariant();
+    case Qt::TextAlignmentRole:
+        return c < aligns.size() && aligns[c] >= 0 ? QVariant(aligns[c]) : QVariant();
+    case kRoleData:
+        return column == 0 ? itemData : QTreeWidgetItem::data(column, role);
+    case kRoleImage:
+        return column == 0 ? image : QTreeWidgetItem::data(column, role);
+    default:
+        return QTreeWidgetItem::data(column, role);
+    }
+}
+
+void ListItem::setData(int column, int role, const QVariant& value) {
+    if (column < 0)
+        return;
+    const auto c = size_t(column);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        if (texts.size() <= c)
+            texts.resize(c + 1);
+        texts[c] = value.toString();
+        break;
+    case Qt::TextAlignmentRole:
+        if (aligns.size() <= c)
+            aligns.resize(c + 1, -1);
+        aligns[c] = value.isValid() ? value.toInt() : -1;
+        break;
+    case kRoleData:
+    case kRoleImage:
+        if (column != 0) {
+            QTreeWidgetItem::setData(column, role, value);
+            return;
+        }
+        (role == kRoleData ? itemData : image) = value;
+        break;
+    default:
+        QTreeWidgetItem::setData(column, role, value);
+        return;
+    }
+    // In a list the base class keeps a copy too, and its change tells the view.
+    if (treeWidget())
+        QTreeWidgetItem::setData(column, role, value);
+}
+
 UINT ListView::RowState(int row) const {
     QTreeWidgetItem* it = topLevelItem(row);
     if (!it)

@@ -214,6 +214,21 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
 };
 
+// A row of a report list. Its texts, alignments, item data and image sit in plain members, so
+// a row is built without Qt's role table; once the row is in a list, a change also goes through
+// the base class, which tells the view.
+class ListItem : public QTreeWidgetItem {
+public:
+    ListItem() : QTreeWidgetItem(UserType) {}
+    QVariant data(int column, int role) const override;
+    void setData(int column, int role, const QVariant& value) override;
+    std::vector<QString> texts;
+    // Qt::Alignment of each column, -1 where none is set.
+    std::vector<int> aligns;
+    QVariant itemData;
+    QVariant image;
+};
+
 // Tree.
 class TreeView : public QTreeWidget, public TextHolder {
 public:

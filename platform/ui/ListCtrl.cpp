@@ -6,6 +6,8 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 using namespace kvui;
 
 namespace {
@@ -130,6 +132,14 @@ int CListCtrl::InsertItem(int index, const wchar_t* text, int image) {
 }
 
 int CListCtrl::InsertItems(int index, const std::vector<ListCtrlRow>& rows) {
+    std::vector<const ListCtrlRow*> refs;
+    refs.reserve(rows.size());
+    for (const ListCtrlRow& row : rows)
+        refs.push_back(&row);
+    return InsertItems(index, refs.data(), refs.size());
+}
+
+int CListCtrl::InsertItems(int index, const ListCtrlRow* const* rows, size_t count) {
     auto* v = As<ListView>(this);
     if (!v || v->columnCount() == 0)
         return -1;
@@ -137,25 +147,27 @@ int CListCtrl::InsertItems(int index, const std::vector<ListCtrlRow>& rows) {
     const int n = v->topLevelItemCount();
     if (index < 0 || index > n)
         index = n;
-    if (rows.empty())
+    if (count == 0)
         return index;
     const int columns = v->columnCount();
-    std::vector<Qt::Alignment> aligns(static_cast<size_t>(columns));
+    std::vector<int> aligns(static_cast<size_t>(columns));
     for (int c = 0; c < columns; ++c)
-        aligns[size_t(c)] = Qt::Alignment(v->headerItem()->data(c, Qt::TextAlignmentRole).toInt());
+        aligns[size_t(c)] = v->headerItem()->data(c, Qt::TextAlignmentRole).toInt();
     // The rows are complete before the view sees them: one insertion, no change per cell.
     QList<QTreeWidgetItem*> items;
-    items.reserve(qsizetype(rows.size()));
-    for (const ListCtrlRow& row : rows) {
-        auto* it = new QTreeWidgetItem;
+    items.reserve(qsizetype(count));
+    for (size_t r = 0; r < count; ++r) {
+        const ListCtrlRow& row = *rows[r];
+        auto* it = new ListItem;
         it->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        it->setText(0, row.texts.empty() ? QString() : ToQ(row.texts.front()));
-        for (int c = 1; c < columns && size_t(c) < row.texts.size(); ++c)
-            it->setText(c, ToQ(row.texts[size_t(c)]));
-        it->setData(0, kRoleData, qulonglong(row.data));
-        it->setData(0, kRoleImage, row.image);
-        for (int c = 0; c < columns; ++c)
-            it->setTextAlignment(c, aligns[size_t(c)]);
+        // The first column always has a text; the others as far as given.
+        it->texts.resize(std::max<size_t>(1, std::min(size_t(columns), row.texts.size())));
+        it->texts[0] = ToQ(L"", 0);
+        for (size_t c = 0; c < it->texts.size() && c < row.texts.size(); ++c)
+            it->texts[c] = ToQ(row.texts[c]);
+        it->aligns = aligns;
+        it->itemData = QVariant(qulonglong(row.data));
+        it->image = QVariant(row.image);
         if (v->smallImages && row.image >= 0)
             it->setIcon(0, ImageListIcon(v->smallImages, row.image));
         items.append(it);
@@ -164,8 +176,8 @@ int CListCtrl::InsertItems(int index, const std::vector<ListCtrlRow>& rows) {
     v->insertTopLevelItems(index, items);
     // Only the new rows' states are new: refilling a long list stays linear.
     if (inStep) {
-        std::vector<UINT> added(rows.size());
-        for (size_t r = 0; r < rows.size(); ++r)
+        std::vector<UINT> added(count);
+        for (size_t r = 0; r < count; ++r)
             added[r] = v->RowState(index + int(r));
         v->sentStates.insert(v->sentStates.begin() + index, added.begin(), added.end());
     } else {

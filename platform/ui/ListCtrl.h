@@ -30,6 +30,8 @@ public:
     // Inserts the rows at index (out of range: at the end) in one step, as InsertItem,
     // SetItemText and SetItemData row by row would; the index of the first row, -1 on failure.
     int InsertItems(int index, const std::vector<ListCtrlRow>& rows);
+    // The same for rows the caller keeps: rows[0] to rows[count - 1].
+    int InsertItems(int index, const ListCtrlRow* const* rows, size_t count);
     BOOL SetItemText(int item, int subItem, const wchar_t* text);
     CString GetItemText(int item, int subItem) const;
     BOOL DeleteItem(int item);

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cwchar>
 #include <functional>
 #include <vector>
 
@@ -21,7 +22,7 @@ class CDialog;
 
 namespace kvui {
 
-// Kinds of controls (the widget's "kvkind" property).
+// Kinds of controls (kept for each widget by SetControlInfo).
 enum ControlKind : int {
     kKindNone = 0,
     kKindDialog,
@@ -39,11 +40,25 @@ enum ControlKind : int {
     kKindSpin,
 };
 
+// Wide text as Qt text; the common case, no character past U+FFFF, copied directly.
+inline QString ToQ(const wchar_t* s, size_t n) {
+    QString q(qsizetype(n), Qt::Uninitialized);
+    if (n == 0)
+        return q;
+    char16_t* d = reinterpret_cast<char16_t*>(q.data());
+    for (size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<char32_t>(s[i]);
+        if (c >= 0xD800 && (c < 0xE000 || c > 0xFFFF))
+            return QString::fromWCharArray(s, qsizetype(n));
+        d[i] = char16_t(c);
+    }
+    return q;
+}
 inline QString ToQ(const CString& s) {
-    return QString::fromStdWString(s.str());
+    return ToQ(s.str().data(), s.str().size());
 }
 inline QString ToQ(const wchar_t* s) {
-    return QString::fromWCharArray(s ? s : L"");
+    return s ? ToQ(s, std::wcslen(s)) : ToQ(L"", 0);
 }
 inline CString FromQ(const QString& s) {
     return CString(s.toStdWString());

@@ -128,9 +128,6 @@ CWnd* MakeWrapper(QWidget* w) {
 } // namespace
 
 void SetControlInfo(QWidget* w, int kind, int id, DWORD style) {
-    w->setProperty("kvkind", kind);
-    w->setProperty("kvid", id);
-    w->setProperty("kvstyle", qulonglong(style));
     Hook(w);
     ControlInfos().insert(w, ControlInfo{kind, id, style});
 }
@@ -148,7 +145,6 @@ DWORD ControlStyleOf(const QWidget* w) {
     return it == ControlInfos().cend() ? 0 : it->style;
 }
 void SetControlStyle(QWidget* w, DWORD style) {
-    w->setProperty("kvstyle", qulonglong(style));
     Hook(w);
     ControlInfos()[w].style = style;
 }

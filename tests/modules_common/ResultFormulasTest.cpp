@@ -100,6 +100,24 @@ TEST(ResultFormulas, ChosenProfileScalesDeflectionsByRequiredIOverIxAndStressByW
     }
 }
 
+// The stress is checked with the larger moment: on a two-span member the support moment.
+TEST(ResultFormulas, StressTakesTheLargerOfSpanAndSupportMoment) {
+    struct Case {
+        double mf, mst, governing;
+    } cases[] = {
+        {250, 0, 250},      // single span: no middle support
+        {212.92, 241.95, 241.95}, // two-span roof: the support moment governs
+        {180, -320, 320},   // a hogging moment counts by its size
+        {-90, 0, 90},
+    };
+    for (const Case& c : cases) {
+        CBerechnungsErgebnis r;
+        r.spanMoment = c.mf;
+        r.supportMoment = c.mst;
+        EXPECT_DOUBLE_EQ(GoverningMoment(r), c.governing) << c.mf << " " << c.mst;
+    }
+}
+
 TEST(ResultFormulas, PaneEdgeHintAboveOnePointTwoCentimetresExceptOnRoofs) {
     EXPECT_FALSE(NeedsPaneEdgeHint(false, 1.2));
     EXPECT_FALSE(NeedsPaneEdgeHint(false, 1.2000000476837158));

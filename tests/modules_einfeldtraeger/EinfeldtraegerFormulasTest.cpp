@@ -1,5 +1,5 @@
-// The single-span page's rules without a window: the pictures of the load areas, the
-// governing evaluation, the chosen profile's values and the photovoltaic hint.
+// The single-span page's rules without a window: the pictures of the load areas and the
+// photovoltaic hint.
 #include "loads/LoadRecord.h"
 #include "modules/einfeldtraeger/AuflagerBilder.h"
 #include "modules/einfeldtraeger/EinfeldtraegerFormulas.h"
@@ -42,35 +42,6 @@ TEST(EinfeldtraegerFormulas, EachSideShowsTheLoadAreaOfItsField) {
         EXPECT_EQ(SingleSpanAreaPicture(c.post, 1, c.L, c.B1, c.B2, c.H1), c.side1);
         EXPECT_EQ(SingleSpanAreaPicture(c.post, 2, c.L, c.B1, c.B2, c.H1), c.side2);
     }
-}
-
-TEST(EinfeldtraegerFormulas, OnlyAStrictlyLargerMomentOfInertiaGovernsFirst) {
-    CBerechnungsErgebnis a, b;
-    a.requiredI = b.requiredI = 120.0;
-    EXPECT_FALSE(FirstGoverns(a, b)) << "a tie goes to the second";
-    a.requiredI = 120.001;
-    EXPECT_TRUE(FirstGoverns(a, b));
-    EXPECT_FALSE(FirstGoverns(b, a));
-}
-
-TEST(EinfeldtraegerFormulas, TheChosenProfileScalesTheDeflectionsAndGivesTheStress) {
-    CBerechnungsErgebnis r;
-    r.requiredI = 127.76;
-    r.deflectionAtRequiredI = 1.5;
-    r.spanMoment = 105.93;
-    // A post of 3.50 m with a pane of 2.80 m and the profile FA50P-120.
-    ASSERT_TRUE(SetChosenProfileValues(r, 24.95, 149.68, 2.8, 3.5));
-    EXPECT_NEAR(r.stress, 105.93 / 24.95, 1e-12);
-    EXPECT_NEAR(r.deflection, 127.76 / 149.68 * 1.5, 1e-12);
-    EXPECT_NEAR(r.paneDeflection, 0.64 * r.deflection, 1e-12);
-
-    // No profile found: nothing changes.
-    CBerechnungsErgebnis none;
-    none.spanMoment = 10.0;
-    EXPECT_FALSE(SetChosenProfileValues(none, 0.0, 0.0, 2.8, 3.5));
-    EXPECT_FALSE(SetChosenProfileValues(none, 12.0, 0.0, 2.8, 3.5));
-    EXPECT_EQ(none.stress, 0.0);
-    EXPECT_EQ(none.deflection, 0.0);
 }
 
 TEST(EinfeldtraegerFormulas, ThePhotovoltaicHintStartsAt248) {

@@ -8,7 +8,9 @@
 #include "modules/einfeldtraeger/AuflagerBilder.h"
 #include "modules/einfeldtraeger/Einfeldtraeger.h"
 #include "modules/einfeldtraeger/EinfeldtraegerFormulas.h"
+#include "platform/Encoding.h"
 #include "platform/Locale.h"
+#include "platform/Shell.h"
 #include "platform/ui/testing/ScriptedUser.h"
 #include "project/EinfeldtraegerPosition.h"
 #include "tests/support/StartedProgram.h"
@@ -231,6 +233,45 @@ TEST_F(SingleSpanPage, ThePicturesForgetTheLoadDataOfAPageThatIsGone) {
     EXPECT_EQ(GetAuflagerBilder().GetLastDat(), nullptr);
     EXPECT_EQ(GetAuflagerBilder().GetVelocityPressure(), 0.0);
     EXPECT_TRUE(GetAuflagerBilder().GetDimensionsText().IsEmpty());
+}
+
+// The glass data feed the buckling checks of steel posts: only a post of a steel series gets
+// them, and "?" opens the delivered buckling information.
+TEST_F(SingleSpanPage, SteelPostsTakeTheGlassDataAndOpenTheBucklingInformation) {
+    std::vector<CString> opened;
+    const ShellOpenHandler previous = SetShellOpenHandler([&](const CString& path) {
+        opened.push_back(path);
+        return true;
+    });
+    Open(MakeMember<CPfostenLFWindsoganprallPosition>(3.0), true);
+    ScriptedUser user;
+    user.In(kInput)
+        .Check([](DialogView& v) {
+            EXPECT_FALSE(v.Enabled(1025));
+            EXPECT_FALSE(v.Enabled(1366));
+        })
+        .Choose(1014, L"Stahlprofile (eigener Katalog)")
+        .Check([](DialogView& v) {
+            EXPECT_TRUE(v.Enabled(1025));
+            EXPECT_TRUE(v.Enabled(1026));
+            EXPECT_TRUE(v.Enabled(1366));
+        })
+        .Click(1366)
+        .Click(IDCANCEL);
+    page->DoModal();
+    EXPECT_TRUE(user.Done());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].Find(L"/infos/infobkbdk.pdf"), -1) << WideToUtf8(opened[0].str());
+
+    Open(MakeMember<CRiegelLFWindsoganprallPosition>(0.0), false);
+    ScriptedUser transom;
+    transom.In(kInput)
+        .Choose(1014, L"Stahlprofile (eigener Katalog)")
+        .Check([](DialogView& v) { EXPECT_FALSE(v.Enabled(1366)); })
+        .Click(IDCANCEL);
+    page->DoModal();
+    EXPECT_TRUE(transom.Done());
+    SetShellOpenHandler(previous);
 }
 
 } // namespace

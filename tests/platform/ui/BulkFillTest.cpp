@@ -1,9 +1,11 @@
 // Filling report lists and combo boxes in one step gives what filling them line by line gives.
+#include "platform/MessageBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplateTable.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/UserInterface.h"
+#include "platform/ui/testing/ScriptedUser.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +146,54 @@ TEST(BulkFill, ASelectionMovesWithItsRowSilentlyAndLaterChangesReportTheRightRow
     EXPECT_EQ(list.GetSelectedCount(), 0u);
 }
 
+// Filled at its start; the user then clicks rows of the filled list.
+class FilledPage : public ListsPage {
+public:
+    BOOL OnInitDialog() override {
+        ListsPage::OnInitDialog();
+        CListCtrl& list = List(1101);
+        list.InsertColumn(0, L"Nr", LVCFMT_LEFT, 50);
+        list.InsertColumn(1, L"Zone", LVCFMT_RIGHT, 40);
+        list.InsertItems(0, {{{L"10115", L"2"}, 101, -1},
+                             {{L"20095", L"3"}, 102, -1},
+                             {{L"80331", L"1"}, 103, -1}});
+        return TRUE;
+    }
+};
+
+TEST(BulkFill, WhatTheUserSeesAndClicksFollowsLaterChanges) {
+    FilledPage page;
+    kvtest::ScriptedUser user;
+    // The list reports state changes after the click has been handled.
+    user.Choose(1101, 1)
+        .Wait(20)
+        .Check([&](kvtest::DialogView& view) {
+            EXPECT_EQ(view.Selection(1101), 1);
+            EXPECT_EQ(view.Cell(1101, 1, 1).str(), L"3");
+            ASSERT_FALSE(page.changes.empty());
+            EXPECT_EQ(page.changes.back(), "1101 1 0>3 102");
+            // A text changed later and a column put in front show in the list.
+            CListCtrl& list = page.List(1101);
+            list.SetItemText(2, 1, L"2a");
+            list.InsertColumn(0, L"Ort", LVCFMT_LEFT, 80);
+            list.SetItemText(0, 0, L"Berlin");
+        })
+        .Check([&](kvtest::DialogView& view) {
+            EXPECT_EQ(view.Cell(1101, 0, 0).str(), L"Berlin");
+            EXPECT_EQ(view.Cell(1101, 0, 1).str(), L"10115");
+            EXPECT_EQ(view.Cell(1101, 2, 2).str(), L"2a");
+            EXPECT_EQ(view.Cell(1101, 1, 0).str(), L"");
+            EXPECT_EQ(page.List(1101).GetItemData(1), 102u);
+        })
+        .Choose(1101, 2)
+        .Wait(20)
+        .Check([&](kvtest::DialogView&) { EXPECT_EQ(page.changes.back(), "1101 2 0>3 103"); })
+        .Screenshot(::testing::TempDir() + "bulk_fill.png")
+        .PressEscape();
+    EXPECT_EQ(page.DoModal(), IDCANCEL);
+    EXPECT_TRUE(user.Done());
+}
+
 TEST(BulkFill, ComboLinesMatchAddStringAndKeepTheSelection) {
     Open o;
     struct Case {
@@ -158,6 +208,8 @@ TEST(BulkFill, ComboLinesMatchAddStringAndKeepTheSelection) {
         {1201, {L"Birne", L"Apfel"}, 0, {L"Dattel", L"Banane", L"apfel"}}, // sorted
         {1202, {}, -1, {L"eins", L"zwei"}},                                // editable
         {1200, {L"A"}, 0, {}},                                             // nothing added
+        // Letters past the 16-bit range and an empty line come back as they went in.
+        {1200, {}, -1, {L"Maß", L"\U0001D11E Schlüssel", L""}},
     };
     for (const Case& c : cases) {
         CComboBox& combo = o.page.Combo(c.id);
@@ -185,6 +237,9 @@ TEST(BulkFill, ComboLinesMatchAddStringAndKeepTheSelection) {
             combo.GetLBText(i, a);
             reference.GetLBText(i, b);
             EXPECT_EQ(a.str(), b.str()) << c.id << " line " << i;
+            if (c.id != 1201 && size_t(i) >= c.before.size()) {
+                EXPECT_EQ(a.str(), c.added[size_t(i) - c.before.size()]);
+            }
             EXPECT_EQ(combo.GetItemData(i), 0u);
         }
         EXPECT_EQ(combo.GetCurSel(), reference.GetCurSel()) << c.id;
