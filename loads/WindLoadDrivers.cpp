@@ -106,9 +106,6 @@ bool RunDriver(bool trapezoid, const CLoadShareKind& loadCase, const CDistribute
 
     double lower = 0.0, upper = 0.0;
     MemberSupportForces(loadCase, liveLoad, record, L, widths[0], widths[1], lower, upper);
-    // A transom carries the live load as a line load along its length: half on each support.
-    if (lc == kLoadCaseLiveLoad && !isPost)
-        lower = upper = liveLoad.m_Kind.GetFactor() * L / 2.0;
 
     loadRecord = record;
     result = CBerechnungsErgebnis(q, 0.0, fMember, fPane, M, 0.0, requiredW, 0.0, 0.0, 0.0,
