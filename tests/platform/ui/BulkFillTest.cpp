@@ -164,14 +164,10 @@ public:
 TEST(BulkFill, WhatTheUserSeesAndClicksFollowsLaterChanges) {
     FilledPage page;
     kvtest::ScriptedUser user;
-    // The list reports state changes after the click has been handled.
     user.Choose(1101, 1)
-        .Wait(20)
         .Check([&](kvtest::DialogView& view) {
             EXPECT_EQ(view.Selection(1101), 1);
             EXPECT_EQ(view.Cell(1101, 1, 1).str(), L"3");
-            ASSERT_FALSE(page.changes.empty());
-            EXPECT_EQ(page.changes.back(), "1101 1 0>3 102");
             // A text changed later and a column put in front show in the list.
             CListCtrl& list = page.List(1101);
             list.SetItemText(2, 1, L"2a");
@@ -186,12 +182,14 @@ TEST(BulkFill, WhatTheUserSeesAndClicksFollowsLaterChanges) {
             EXPECT_EQ(page.List(1101).GetItemData(1), 102u);
         })
         .Choose(1101, 2)
-        .Wait(20)
-        .Check([&](kvtest::DialogView&) { EXPECT_EQ(page.changes.back(), "1101 2 0>3 103"); })
+        .Check([&](kvtest::DialogView& view) { EXPECT_EQ(view.Selection(1101), 2); })
         .Screenshot(::testing::TempDir() + "bulk_fill.png")
         .PressEscape();
     EXPECT_EQ(page.DoModal(), IDCANCEL);
     EXPECT_TRUE(user.Done());
+    // The list reports after a click is handled; by the end of the run every report is in.
+    EXPECT_EQ(page.changes,
+              (std::vector<std::string>{"1101 1 0>3 102", "1101 1 3>0 102", "1101 2 0>3 103"}));
 }
 
 TEST(BulkFill, ComboLinesMatchAddStringAndKeepTheSelection) {
