@@ -46,8 +46,9 @@ bool TwoSpanWindRecord(const TwoSpanPost& p, double q, double c1, double c2,
     const bool l2Shorter = !(p.L2 > p.L1);
     const double atL2 = l2Shorter ? Rs : Rl;
     const double atL1 = l2Shorter ? Rl : Rs;
+    // Lower, middle, upper support: the foot closes L1, the head L2 (as in the live-load case).
     record = CBerechnungsErgebnis(q, 0.0, fMember, fPane, spanMoment, supportMoment, requiredW, 0.0,
-                                  0.0, 0.0, p.paneLimit, atL2, Rm, atL1, std::wstring(), requiredI);
+                                  0.0, 0.0, p.paneLimit, atL1, Rm, atL2, std::wstring(), requiredI);
     return true;
 }
 

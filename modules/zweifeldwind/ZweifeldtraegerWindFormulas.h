@@ -16,7 +16,8 @@ struct TwoSpanPost {
 
 // The wind case with the velocity pressure q (kN/m²) and the pressure coefficients c1, c2 of
 // the left and right field. False for a span ratio of 2.5 or more (the record unchanged).
-// The support forces are those at the support of L2, the middle one and that of L1.
+// The support forces are those at the foot (end of L1), the middle one and at the head (end
+// of L2).
 bool TwoSpanWindRecord(const TwoSpanPost& post, double q, double c1, double c2,
                        CBerechnungsErgebnis& record);
 

@@ -58,9 +58,10 @@ TEST(TwoSpanFormulas, TheWindCaseFollowsTheCoefficientRowOfTheSpanRatio) {
         ASSERT_TRUE(TwoSpanWindRecord(Post(c.L1, c.L2, 2.0, 1.5), 0.5, 1.2, 1.2, r));
         EXPECT_NEAR(r.supportMoment, c.MSt, 1e-9);
         EXPECT_NEAR(r.spanMoment, c.Mf, 1e-9);
-        EXPECT_NEAR(r.supportForceLower, c.atL2, 1e-9);
+        // The foot closes the lower span L1, the head the upper span L2.
+        EXPECT_NEAR(r.supportForceLower, c.atL1, 1e-9);
         EXPECT_NEAR(r.supportForceMiddle, c.middle, 1e-9);
-        EXPECT_NEAR(r.supportForceUpper, c.atL1, 1e-9);
+        EXPECT_NEAR(r.supportForceUpper, c.atL2, 1e-9);
         EXPECT_NEAR(r.requiredI, c.requiredI, 5e-4);
         EXPECT_NEAR(r.requiredW, c.requiredW, 5e-4);
         EXPECT_DOUBLE_EQ(r.velocityPressure, 0.5);

@@ -55,8 +55,8 @@ void ExpectPost(DialogView& v) {
 // c = 1.20: w = 0.36 kN/m per field, r = 1.2 (row 0.155 / 0.111 / 0.345 / 1.384 / 0.471),
 // I = 2 · (5 · 0.36 · 3² - 24 · 0.155 · 0.36 · 2.5²) · 3² / (3840 · 7000 · 1.5) · 1e7 · 1.1
 // = 38.45 cm⁴, M(St) = 69.75 kN·cm, W = 7.93 cm³; pressure and suction tie: suction.
-// Support forces at L2 / middle / L1: 0.62 / 2.49 / 0.85 kN. First FA 50 post with
-// Ix >= 38.45: FA50P-080 (45.06 cm⁴; FA50P-070 has 32.71).
+// Support forces at the foot (end of L1) / middle / head (end of L2): 0.85 / 2.49 / 0.62 kN. First
+// FA 50 post with Ix >= 38.45: FA50P-080 (45.06 cm⁴; FA50P-070 has 32.71).
 TEST(ZweifeldtraegerWindRun, ATwoSpanPostFromTheMenuIsComputedPrintedSavedAndReopened) {
     StartedProgram p;
     ASSERT_TRUE(p.started);
@@ -90,7 +90,7 @@ TEST(ZweifeldtraegerWindRun, ATwoSpanPostFromTheMenuIsComputedPrintedSavedAndReo
             .Check([](DialogView& v) {
                 EXPECT_EQ(v.Text(1019), L" 38.45 cm^4");
                 EXPECT_EQ(v.Text(1031), L" 69.75 kN*cm");
-                EXPECT_EQ(v.Text(1314), L" 0.62 kN / 2.49 kN / 0.85 kN");
+                EXPECT_EQ(v.Text(1314), L" 0.85 kN / 2.49 kN / 0.62 kN");
                 EXPECT_EQ(v.Item(1158, 0), L"FA50P-080");
                 EXPECT_EQ(v.Selection(1158), 0);
             })
