@@ -472,6 +472,7 @@ int main(int argc, char** argv) {
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
     bool ok = true;
+    // The backgrounds are decoded at every start: pngupfilter.py rewrites them for a fast decode.
     ok &= Save(Background(kOrvela, 950, 618), dir, 368, "background");
     ok &= Save(Background(kBrevan, 1113, 792), dir, 213, "background_brevan");
     ok &= Save(
