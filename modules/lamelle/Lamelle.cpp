@@ -62,6 +62,7 @@ constexpr unsigned IDS_BEWEGLICH = 61548;
 constexpr unsigned IDS_EINBAUHOEHE = 33498;
 constexpr unsigned IDS_RANDABSTAND = 61553;
 constexpr unsigned IDS_WERT_GROESSER_NULL = 61900;
+constexpr unsigned IDS_EISLAST_NEGATIV = 61902;
 
 // The limits below which the formulas were not made.
 constexpr double kMinFaktor = 74.999999;
@@ -305,6 +306,12 @@ void CLamelle::OnWeiter() {
     if (!(m_dF > 0.0)) {
         AfxMessageBox(LoadResString(IDS_WERT_GROESSER_NULL).c_str(), MB_OK | MB_ICONSTOP);
         GotoDlgCtrl(GetDlgItem(IDC_F));
+        return;
+    }
+    // A negative ice load would lighten the lamella.
+    if (m_dEislast < 0.0) {
+        AfxMessageBox(LoadResString(IDS_EISLAST_NEGATIV).c_str(), MB_OK | MB_ICONSTOP);
+        GotoDlgCtrl(GetDlgItem(IDC_EISLAST));
         return;
     }
     // A failed wind evaluation has shown its reason: the page stays.

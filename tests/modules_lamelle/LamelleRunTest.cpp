@@ -241,7 +241,7 @@ TEST(LamelleRun, AFailedWindEvaluationKeepsTheInputPageWithItsReason) {
     EXPECT_EQ(GetCurrentAuftrag().GetCurrentPosition(), nullptr);
 }
 
-TEST(LamelleRun, AnOwnWeightDeflectionOfZeroOrBelowIsRefused) {
+TEST(LamelleRun, AnOwnWeightDeflectionOfZeroOrBelowAndANegativeIceLoadAreRefused) {
     StartedProgram p;
     ASSERT_TRUE(p.started);
     SetDecimalSeparator(L'.');
@@ -258,6 +258,11 @@ TEST(LamelleRun, AnOwnWeightDeflectionOfZeroOrBelowIsRefused) {
         .Answer(positive)
         .In(kInput)
         .Type(kF, L"0.5")
+        .Type(kIce, L"-0.2")
+        .Click(IDC_WEITER)
+        .Answer(L"Die Eislast darf nicht negativ sein!")
+        .In(kInput)
+        .Type(kIce, L"0")
         .Click(IDC_WEITER)
         .In(kResult)
         .Check([](DialogView& v) { EXPECT_NE(v.Text(1288), L" - "); })
