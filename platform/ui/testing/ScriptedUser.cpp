@@ -403,6 +403,7 @@ struct ScriptedUser::Impl {
     qint64 lastProgress = 0;
     qint64 waitUntil = 0;
     qint64 inactiveSince = 0;
+    qint64 messageWaitSince = 0;
     QElapsedTimer clock;
     QTimer* watchdog = nullptr;
     std::vector<std::wstring> texts;
@@ -540,6 +541,17 @@ struct ScriptedUser::Impl {
         inactiveSince = 0;
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (s.kind == Kind::Answer) {
+            // A kill-focus handler's message can follow the focus change a little later on a
+            // busy machine: wait for it up to a second before calling it missing.
+            if (!box) {
+                if (!messageWaitSince)
+                    messageWaitSince = clock.elapsed();
+                if (clock.elapsed() - messageWaitSince < 1000) {
+                    QTimer::singleShot(5, qApp, [] { MarkActivity(); });
+                    return;
+                }
+            }
+            messageWaitSince = 0;
             if (!box) {
                 Fail("expected the message \"" + Utf8(s.text) + "\", but dialog " +
                      std::to_string(modal->property("kvtemplate").toUInt()) + " is open");
