@@ -17,6 +17,7 @@
 #include "platform/ui/DC.h"
 #include "project/ArdolitPosition.h"
 #include "project/Auftrag.h"
+#include "project/PositionStore.h"
 
 namespace {
 
@@ -57,14 +58,6 @@ CArdolitPosition* Current() {
 
 CString Res(unsigned id) {
     return CString(LoadResString(id));
-}
-
-// Stores a double that changed; true when it did.
-bool StoreDouble(double& stored, double value) {
-    if (IsZero(stored - value))
-        return false;
-    stored = value;
-    return true;
 }
 
 } // namespace
@@ -204,21 +197,16 @@ void CArdolit::StoreToPosition() {
     CArdolitPosition* p = Current();
     if (!p)
         return;
-    bool changed = false;
-    changed |= StoreDouble(p->m_dHoeheElement, m_dH1);
-    changed |= StoreDouble(p->m_dHoeheRiegelprofil, m_dH2);
-    changed |= StoreDouble(p->m_dFeldbreite1, m_dB1);
-    changed |= StoreDouble(p->m_dFeldbreite2, m_dB2);
-    changed |= StoreDouble(p->m_dFeldbreite3, m_dB3);
-    changed |= StoreDouble(p->m_dDurchbiegungScheibe, m_dF);
+    StoreField(*p, p->m_dHoeheElement, m_dH1);
+    StoreField(*p, p->m_dHoeheRiegelprofil, m_dH2);
+    StoreField(*p, p->m_dFeldbreite1, m_dB1);
+    StoreField(*p, p->m_dFeldbreite2, m_dB2);
+    StoreField(*p, p->m_dFeldbreite3, m_dB3);
+    StoreField(*p, p->m_dDurchbiegungScheibe, m_dF);
     const int32_t serie =
         m_cbSerie.GetSafeHwnd() ? m_cbSerie.GetSelectedSerie() : int32_t(p->m_nSerie);
-    if (serie != CSerieManager::kNoSeries && UINT(serie) != p->m_nSerie) {
-        p->m_nSerie = UINT(serie);
-        changed = true;
-    }
-    if (changed)
-        p->m_bModified = true;
+    if (serie != CSerieManager::kNoSeries)
+        StoreField(*p, p->m_nSerie, UINT(serie));
     p->SetWerkstoff(m_strWerkstoff);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/MessageBox.h"
 #include "project/Auftrag.h"
 #include "project/EinfeldtraegerPosition.h"
+#include "project/PositionStore.h"
 
 #include <cmath>
 #include <string>
@@ -80,10 +81,6 @@ CEinfeldtraegerWindsogAnprallPosition* Current() {
 
 CString Res(unsigned id) {
     return CString(LoadResString(id));
-}
-
-bool Differs(double a, double b) {
-    return !IsZero(a - b);
 }
 
 } // namespace
@@ -205,40 +202,22 @@ void CEinfeldtraeger::StoreToPosition() {
     CEinfeldtraegerWindsogAnprallPosition* p = Current();
     if (!p)
         return;
-    auto store = [p](double& field, double value) {
-        if (Differs(field, value)) {
-            field = value;
-            p->m_bModified = true;
-        }
-    };
-    store(p->m_dFaktor, m_dFaktor);
-    store(p->m_dFeldbreiteLinks, m_dBreite1);
-    store(p->m_dFeldbreiteRechts, m_dBreite2);
-    store(p->m_dZulFGes, m_dFGes);
+    StoreField(*p, p->m_dFaktor, m_dFaktor);
+    StoreField(*p, p->m_dFeldbreiteLinks, m_dBreite1);
+    StoreField(*p, p->m_dFeldbreiteRechts, m_dBreite2);
+    StoreField(*p, p->m_dZulFGes, m_dFGes);
     // A transom has no pane of its own: its span stands for it.
-    store(p->m_dLaengeGrScheibe, IsPost() ? m_dScheibe : m_dStablaenge);
+    StoreField(*p, p->m_dLaengeGrScheibe, IsPost() ? m_dScheibe : m_dStablaenge);
     const UINT serie = UINT(m_cbSerie.GetSelectedSerie());
-    if (p->m_nSerie != serie) {
-        p->m_nSerie = serie;
-        p->m_bModified = true;
-    }
+    StoreField(*p, p->m_nSerie, serie);
     p->SetWerkstoff(m_strWerkstoff);
-    store(p->m_dStablaenge, m_dStablaenge);
-    store(p->m_dDurchbiegungScheibe, m_dFSch);
-    store(p->m_dGlasschichten, m_dGlasschichten);
-    store(p->m_dAbstandScheibe, m_dAbstand);
-    if (!p->m_LastDat.IsEqual(m_LastDat)) {
-        p->m_LastDat = m_LastDat;
-        p->m_bModified = true;
-    }
-    if (!p->m_Nutzlast.IsEqual(m_Nutzlast)) {
-        p->m_Nutzlast = m_Nutzlast;
-        p->m_bModified = true;
-    }
-    if (!p->m_Lastfall.IsEqual(m_Lastfall)) {
-        p->m_Lastfall = m_Lastfall;
-        p->m_bModified = true;
-    }
+    StoreField(*p, p->m_dStablaenge, m_dStablaenge);
+    StoreField(*p, p->m_dDurchbiegungScheibe, m_dFSch);
+    StoreField(*p, p->m_dGlasschichten, m_dGlasschichten);
+    StoreField(*p, p->m_dAbstandScheibe, m_dAbstand);
+    StoreRecord(*p, p->m_LastDat, m_LastDat);
+    StoreRecord(*p, p->m_Nutzlast, m_Nutzlast);
+    StoreRecord(*p, p->m_Lastfall, m_Lastfall);
 }
 
 LRESULT CEinfeldtraeger::OnKickIdle(WPARAM, LPARAM) {

@@ -15,6 +15,7 @@
 #include "platform/MessageBox.h"
 #include "project/Auftrag.h"
 #include "project/LamellePosition.h"
+#include "project/PositionStore.h"
 
 namespace {
 constexpr UINT IDD_LAMELLE = 276;
@@ -152,33 +153,15 @@ void CLamelle::StoreToPosition() {
     CLamellePosition* p = Current();
     if (!p)
         return;
-    bool modified = false;
-    auto number = [&](double& target, double value) {
-        if (!IsZero(target - value)) {
-            target = value;
-            modified = true;
-        }
-    };
-    auto integer = [&](UINT& target, UINT value) {
-        if (target != value) {
-            target = value;
-            modified = true;
-        }
-    };
-    number(p->m_dEislast, m_dEislast);
-    number(p->m_dFaktor, m_dFaktor);
-    number(p->m_dZulVerformungEigenlast, m_dF);
-    number(p->m_dSpannweite, m_dL);
-    integer(p->m_nAusrichtung, IsHorizontal() ? 1u : 0u);
-    integer(p->m_nLamelle, UINT(m_nIndex < 0 ? 0 : m_nIndex));
-    integer(p->m_nNeigung, UINT(m_nNeigung < 0 ? 0 : m_nNeigung));
-    integer(p->m_nStarr, m_nStarr != 0 ? 1u : 0u);
-    if (!p->m_LastDat.IsEqual(m_LastDat)) {
-        p->m_LastDat = m_LastDat;
-        modified = true;
-    }
-    if (modified)
-        p->m_bModified = true;
+    StoreField(*p, p->m_dEislast, m_dEislast);
+    StoreField(*p, p->m_dFaktor, m_dFaktor);
+    StoreField(*p, p->m_dZulVerformungEigenlast, m_dF);
+    StoreField(*p, p->m_dSpannweite, m_dL);
+    StoreField(*p, p->m_nAusrichtung, IsHorizontal() ? 1u : 0u);
+    StoreField(*p, p->m_nLamelle, UINT(m_nIndex < 0 ? 0 : m_nIndex));
+    StoreField(*p, p->m_nNeigung, UINT(m_nNeigung < 0 ? 0 : m_nNeigung));
+    StoreField(*p, p->m_nStarr, m_nStarr != 0 ? 1u : 0u);
+    StoreRecord(*p, p->m_LastDat, m_LastDat);
 }
 
 void CLamelle::FillLamellaList() {

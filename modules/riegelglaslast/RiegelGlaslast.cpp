@@ -13,6 +13,7 @@
 #include "platform/ui/DC.h"
 #include "project/Auftrag.h"
 #include "project/RiegelGlaslastPosition.h"
+#include "project/PositionStore.h"
 
 #include <iterator>
 
@@ -62,14 +63,6 @@ CRiegelGlaslastPosition* Current() {
 
 CString Res(unsigned resId) {
     return CString(LoadResString(resId));
-}
-
-// Stores a double that changed; true when it did.
-bool StoreDouble(double& stored, double value) {
-    if (IsZero(stored - value))
-        return false;
-    stored = value;
-    return true;
 }
 
 } // namespace
@@ -293,28 +286,20 @@ void CRiegelGlaslast::StoreToPosition() {
     CRiegelGlaslastPosition* p = Current();
     if (!p)
         return;
-    bool changed = false;
-    changed |= StoreDouble(p->m_dDachneigung, m_dDachneigung);
-    changed |= StoreDouble(p->m_dBreite, m_dBreite);
-    changed |= StoreDouble(p->m_dDurchbiegungRiegel, m_dDurchbiegung);
-    changed |= StoreDouble(p->m_dGlasstaerke, m_dGlasstaerke);
-    changed |= StoreDouble(p->m_dHoehe, m_dHoehe);
-    changed |= StoreDouble(p->m_dKlotzungsabstand, m_dKlotzung);
-    changed |= StoreDouble(p->m_dRiegellaenge, m_dRiegellaenge);
-    changed |= StoreDouble(p->m_dEigenlast, m_dEigenlast);
+    StoreField(*p, p->m_dDachneigung, m_dDachneigung);
+    StoreField(*p, p->m_dBreite, m_dBreite);
+    StoreField(*p, p->m_dDurchbiegungRiegel, m_dDurchbiegung);
+    StoreField(*p, p->m_dGlasstaerke, m_dGlasstaerke);
+    StoreField(*p, p->m_dHoehe, m_dHoehe);
+    StoreField(*p, p->m_dKlotzungsabstand, m_dKlotzung);
+    StoreField(*p, p->m_dRiegellaenge, m_dRiegellaenge);
+    StoreField(*p, p->m_dEigenlast, m_dEigenlast);
     const int32_t serie =
         m_cbSerie.GetSafeHwnd() ? m_cbSerie.GetSelectedSerie() : int32_t(p->m_nSerie);
-    if (serie != CSerieManager::kNoSeries && UINT(serie) != p->m_nSerie) {
-        p->m_nSerie = UINT(serie);
-        changed = true;
-    }
+    if (serie != CSerieManager::kNoSeries)
+        StoreField(*p, p->m_nSerie, UINT(serie));
     const UINT flag = m_nKreuzglastraeger ? 1u : 0u;
-    if (flag != p->m_nKreuzglastraeger) {
-        p->m_nKreuzglastraeger = flag;
-        changed = true;
-    }
-    if (changed)
-        p->m_bModified = true;
+    StoreField(*p, p->m_nKreuzglastraeger, flag);
     p->SetWerkstoff(m_strWerkstoff);
 }
 

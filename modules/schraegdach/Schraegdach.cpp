@@ -17,6 +17,7 @@
 #include "platform/ui/DC.h"
 #include "project/Auftrag.h"
 #include "project/SchraegdachPosition.h"
+#include "project/PositionStore.h"
 
 #include <algorithm>
 #include <string>
@@ -176,48 +177,27 @@ void CSchraegdach::StoreToPosition() {
     CSchraegdachPosition* p = Current();
     if (!p)
         return;
-    auto store = [p](double& field, double value) {
-        if (!IsZero(field - value)) {
-            field = value;
-            p->m_bModified = true;
-        }
-    };
-    store(p->m_dDachneigung, m_dDachneigung);
-    store(p->m_dEigengewicht, m_dEigengewicht);
+    StoreField(*p, p->m_dDachneigung, m_dDachneigung);
+    StoreField(*p, p->m_dEigengewicht, m_dEigengewicht);
     const UINT serie = UINT(m_cbSerie.GetSelectedSerie());
-    if (p->m_nSerie != serie) {
-        p->m_nSerie = serie;
-        p->m_bModified = true;
-    }
+    StoreField(*p, p->m_nSerie, serie);
     p->SetWerkstoff(m_strWerkstoff);
-    store(p->m_dSparrenabstandLinks, m_dB1);
-    store(p->m_dSparrenabstandRechts, m_dB2);
-    store(p->m_dSparrenlaengeL2, m_dDFL);
-    store(p->m_dSparrenlaengeL1, m_dGFL);
-    store(p->m_dLaengeGrScheibe, m_dScheibe);
-    store(p->m_dFaktor, m_dFaktor);
-    store(p->m_dZulFGes, m_dFGes);
-    store(p->m_dWandhoehe, m_dWandhoehe);
+    StoreField(*p, p->m_dSparrenabstandLinks, m_dB1);
+    StoreField(*p, p->m_dSparrenabstandRechts, m_dB2);
+    StoreField(*p, p->m_dSparrenlaengeL2, m_dDFL);
+    StoreField(*p, p->m_dSparrenlaengeL1, m_dGFL);
+    StoreField(*p, p->m_dLaengeGrScheibe, m_dScheibe);
+    StoreField(*p, p->m_dFaktor, m_dFaktor);
+    StoreField(*p, p->m_dZulFGes, m_dFGes);
+    StoreField(*p, p->m_dWandhoehe, m_dWandhoehe);
     const UINT drift = m_nSchneeverwehung ? 1 : 0;
-    if (p->m_nSchneeverwehung != drift) {
-        p->m_nSchneeverwehung = drift;
-        p->m_bModified = true;
-    }
-    if (!p->m_Schnee.IsEqual(m_Schnee)) {
-        p->m_Schnee = m_Schnee;
-        p->m_bModified = true;
-    }
-    if (!p->m_LastDat.IsEqual(m_LastDat)) {
-        p->m_LastDat = m_LastDat;
-        p->m_bModified = true;
-    }
-    store(p->m_dDurchbiegungScheibe, m_dFSch);
-    store(p->m_dGebaeudebreite, m_dGebaeudebreite);
-    store(p->m_dDachneigungGebaeude, m_dDachneigungGebaeude);
-    if (!p->m_Lastfall.IsEqual(m_Lastfall)) {
-        p->m_Lastfall = m_Lastfall;
-        p->m_bModified = true;
-    }
+    StoreField(*p, p->m_nSchneeverwehung, drift);
+    StoreRecord(*p, p->m_Schnee, m_Schnee);
+    StoreRecord(*p, p->m_LastDat, m_LastDat);
+    StoreField(*p, p->m_dDurchbiegungScheibe, m_dFSch);
+    StoreField(*p, p->m_dGebaeudebreite, m_dGebaeudebreite);
+    StoreField(*p, p->m_dDachneigungGebaeude, m_dDachneigungGebaeude);
+    StoreRecord(*p, p->m_Lastfall, m_Lastfall);
 }
 
 LRESULT CSchraegdach::OnKickIdle(WPARAM, LPARAM) {

@@ -16,6 +16,7 @@
 #include "platform/ui/DC.h"
 #include "project/Auftrag.h"
 #include "project/ZweifeldtraegerLFPosition.h"
+#include "project/PositionStore.h"
 
 #include <algorithm>
 #include <string>
@@ -154,40 +155,22 @@ void CZweifeldtraeger_Dach::StoreToPosition() {
     CZweifeldtraegerLFPosition* p = Current();
     if (!p)
         return;
-    auto store = [p](double& field, double value) {
-        if (!IsZero(field - value)) {
-            field = value;
-            p->m_bModified = true;
-        }
-    };
-    store(p->m_dDachneigung, m_dDachneigung);
-    store(p->m_dEigengewicht, m_dEigengewicht);
+    StoreField(*p, p->m_dDachneigung, m_dDachneigung);
+    StoreField(*p, p->m_dEigengewicht, m_dEigengewicht);
     const UINT serie = UINT(m_cbSerie.GetSelectedSerie());
-    if (p->m_nSerie != serie) {
-        p->m_nSerie = serie;
-        p->m_bModified = true;
-    }
+    StoreField(*p, p->m_nSerie, serie);
     p->SetWerkstoff(m_strWerkstoff);
-    store(p->m_dLaengeGrScheibe, m_dScheibe);
-    store(p->m_dSparrenabstandLinks, m_dB1);
-    store(p->m_dSparrenabstandRechts, m_dB2);
-    store(p->m_dSparrenlaengeL1, m_dL1);
-    store(p->m_dSparrenlaengeL2, m_dL2);
-    store(p->m_dFaktor, m_dFaktor);
-    store(p->m_dZulFGes, m_dFGes);
-    if (!p->m_Schnee.IsEqual(m_Schnee)) {
-        p->m_Schnee = m_Schnee;
-        p->m_bModified = true;
-    }
-    if (!p->m_LastDat.IsEqual(m_LastDat)) {
-        p->m_LastDat = m_LastDat;
-        p->m_bModified = true;
-    }
-    store(p->m_dDurchbiegungScheibe, m_dFSch);
-    if (!p->m_Lastfall.IsEqual(m_Lastfall)) {
-        p->m_Lastfall = m_Lastfall;
-        p->m_bModified = true;
-    }
+    StoreField(*p, p->m_dLaengeGrScheibe, m_dScheibe);
+    StoreField(*p, p->m_dSparrenabstandLinks, m_dB1);
+    StoreField(*p, p->m_dSparrenabstandRechts, m_dB2);
+    StoreField(*p, p->m_dSparrenlaengeL1, m_dL1);
+    StoreField(*p, p->m_dSparrenlaengeL2, m_dL2);
+    StoreField(*p, p->m_dFaktor, m_dFaktor);
+    StoreField(*p, p->m_dZulFGes, m_dFGes);
+    StoreRecord(*p, p->m_Schnee, m_Schnee);
+    StoreRecord(*p, p->m_LastDat, m_LastDat);
+    StoreField(*p, p->m_dDurchbiegungScheibe, m_dFSch);
+    StoreRecord(*p, p->m_Lastfall, m_Lastfall);
 }
 
 LRESULT CZweifeldtraeger_Dach::OnKickIdle(WPARAM, LPARAM) {

@@ -17,6 +17,7 @@
 #include "platform/ui/DC.h"
 #include "project/Auftrag.h"
 #include "project/ZweifeldtraegerPosition.h"
+#include "project/PositionStore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,40 +171,22 @@ void CZweifeldtraeger_Wind::StoreToPosition() {
     CZweifeldtraegerWinsogAnprallPosition* p = Current();
     if (!p)
         return;
-    auto store = [p](double& field, double value) {
-        if (!IsZero(value - field)) {
-            field = value;
-            p->m_bModified = true;
-        }
-    };
-    store(p->m_dFaktor, m_dFaktor);
-    store(p->m_dFeldbreiteLinks, m_dB1);
-    store(p->m_dFeldbreiteRechts, m_dB2);
-    store(p->m_dZulFGes, m_dFGes);
-    store(p->m_dLaengeGrScheibe, m_dScheibe);
+    StoreField(*p, p->m_dFaktor, m_dFaktor);
+    StoreField(*p, p->m_dFeldbreiteLinks, m_dB1);
+    StoreField(*p, p->m_dFeldbreiteRechts, m_dB2);
+    StoreField(*p, p->m_dZulFGes, m_dFGes);
+    StoreField(*p, p->m_dLaengeGrScheibe, m_dScheibe);
     const UINT serie = UINT(m_cbSerie.GetSelectedSerie());
-    if (p->m_nSerie != serie) {
-        p->m_nSerie = serie;
-        p->m_bModified = true;
-    }
+    StoreField(*p, p->m_nSerie, serie);
     p->SetWerkstoff(m_strWerkstoff);
-    store(p->m_dStablaengeL2, m_dL2);
-    store(p->m_dStablaengeL1, m_dL1);
-    store(p->m_dDurchbiegungScheibe, m_dFSch);
-    store(p->m_dGlasschichten, m_dGlasschichten);
-    store(p->m_dAbstandScheibe, m_dAbstand);
-    if (!p->m_LastDat.IsEqual(m_LastDat)) {
-        p->m_LastDat = m_LastDat;
-        p->m_bModified = true;
-    }
-    if (!p->m_Lastfall.IsEqual(m_Lastfall)) {
-        p->m_Lastfall = m_Lastfall;
-        p->m_bModified = true;
-    }
-    if (!p->m_Nutzlast.IsEqual(m_Nutzlast)) {
-        p->m_Nutzlast = m_Nutzlast;
-        p->m_bModified = true;
-    }
+    StoreField(*p, p->m_dStablaengeL2, m_dL2);
+    StoreField(*p, p->m_dStablaengeL1, m_dL1);
+    StoreField(*p, p->m_dDurchbiegungScheibe, m_dFSch);
+    StoreField(*p, p->m_dGlasschichten, m_dGlasschichten);
+    StoreField(*p, p->m_dAbstandScheibe, m_dAbstand);
+    StoreRecord(*p, p->m_LastDat, m_LastDat);
+    StoreRecord(*p, p->m_Lastfall, m_Lastfall);
+    StoreRecord(*p, p->m_Nutzlast, m_Nutzlast);
 }
 
 LRESULT CZweifeldtraeger_Wind::OnKickIdle(WPARAM, LPARAM) {
