@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -38,6 +39,7 @@ public:
         seams.splash = [] {};
         previousSeams = SetRunSeams(seams);
         previousPrint = SetPrintDialogHandler([this](PrintTarget& target) {
+            KeepSheet();
             ++prints;
             target.outputFile = CString((home.root + "/sheet.pdf").c_str());
             return true;
@@ -49,6 +51,7 @@ public:
         view = frame ? dynamic_cast<CKaveroView*>(frame->GetActiveView()) : nullptr;
     }
     ~StartedProgram() {
+        KeepSheet();
         if (started)
             app->ExitInstance();
         app.reset();
@@ -97,6 +100,20 @@ public:
     int prints = 0;
 
 private:
+    // With $KV_SHEET_DIR set, each printed sheet is kept there, named after the test, so the
+    // sheets of two builds can be compared.
+    void KeepSheet() const {
+        const char* dir = std::getenv("KV_SHEET_DIR");
+        if (!dir || !*dir || prints == 0)
+            return;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "." + info->name() + "." +
+                           std::to_string(prints) + ".pdf";
+        std::replace(name.begin(), name.end(), '/', '_');
+        ScopedTestHome::Run("cp -f '" + SheetPath() + "' '" + dir + "/" + name +
+                            "' 2>/dev/null || true");
+    }
+
     RunSeams previousSeams;
     PrintDialogHandler previousPrint;
 };
