@@ -2,11 +2,11 @@
 
 #include "app/PictureText.h"
 #include "app/PrintFrame.h"
-#include "app/PrintLines.h"
 #include "core/Helpers.h"
 #include "core/Variante.h"
-#include "platform/Version.h"
 #include "platform/ui/DC.h"
+#include "platform/Version.h"
+#include "ui/PrintLines.h"
 
 CKaveroView* g_pActiveView = nullptr;
 

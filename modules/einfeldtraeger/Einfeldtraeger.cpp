@@ -1,11 +1,9 @@
 #include "modules/einfeldtraeger/Einfeldtraeger.h"
 
-#include "app/HelpDocuments.h"
-#include "app/PrintLines.h"
 #include "core/Helpers.h"
 #include "core/MassManager.h"
 #include "database/SerieManager.h"
-#include "loads/Lastannahmen.h"
+#include "loads/dialogs/Lastannahmen.h"
 #include "loads/WindLoadContext.h"
 #include "loads/WindLoadDrivers.h"
 #include "modules/common/Ergebnisse_12567.h"
@@ -16,6 +14,8 @@
 #include "project/Auftrag.h"
 #include "project/EinfeldtraegerPosition.h"
 #include "project/PositionStore.h"
+#include "ui/HelpDocuments.h"
+#include "ui/PrintLines.h"
 
 #include <cmath>
 #include <string>

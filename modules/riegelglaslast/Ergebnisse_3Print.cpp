@@ -1,8 +1,8 @@
 // The result half of the glass-load sheet.
-#include "app/PrintLines.h"
 #include "core/Helpers.h"
 #include "modules/riegelglaslast/Ergebnisse_3.h"
 #include "platform/ui/DC.h"
+#include "ui/PrintLines.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "modules/riegelglaslast/RiegelGlaslast.h"
 
-#include "app/PrintLines.h"
 #include "core/Helpers.h"
 #include "core/MassManager.h"
 #include "core/PathManager.h"
@@ -12,8 +11,9 @@
 #include "platform/System.h"
 #include "platform/ui/DC.h"
 #include "project/Auftrag.h"
-#include "project/RiegelGlaslastPosition.h"
 #include "project/PositionStore.h"
+#include "project/RiegelGlaslastPosition.h"
+#include "ui/PrintLines.h"
 
 #include <iterator>
 

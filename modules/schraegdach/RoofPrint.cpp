@@ -1,11 +1,11 @@
 #include "modules/schraegdach/RoofPrint.h"
 
-#include "app/PrintLines.h"
 #include "core/Helpers.h"
 #include "core/MassManager.h"
 #include "modules/common/DachLastModell.h"
 #include "modules/schraegdach/RoofFormulas.h"
 #include "platform/ui/DC.h"
+#include "ui/PrintLines.h"
 
 #include <algorithm>
 

@@ -1,11 +1,10 @@
 #include "modules/schraegdach/Schraegdach.h"
 
-#include "app/PrintLines.h"
 #include "core/Helpers.h"
 #include "core/MassManager.h"
 #include "core/PathManager.h"
 #include "core/Werkstoff.h"
-#include "loads/Lastannahmen.h"
+#include "loads/dialogs/Lastannahmen.h"
 #include "loads/WindLoadContext.h"
 #include "modules/common/DachLastModell.h"
 #include "modules/common/Ergebnisse_12567.h"
@@ -16,8 +15,9 @@
 #include "platform/System.h"
 #include "platform/ui/DC.h"
 #include "project/Auftrag.h"
-#include "project/SchraegdachPosition.h"
 #include "project/PositionStore.h"
+#include "project/SchraegdachPosition.h"
+#include "ui/PrintLines.h"
 
 #include <algorithm>
 #include <string>

@@ -6,8 +6,8 @@
 #include "loads/LoadShareKind.h"
 #include "loads/SnowValue.h"
 #include "modules/common/DeflectionPages.h"
-#include "wizard/EavDialog.h"
-#include "wizard/SerieAuswahlComboBox.h"
+#include "ui/EavDialog.h"
+#include "ui/SerieAuswahlComboBox.h"
 
 class CErgebnisse_12567;
 

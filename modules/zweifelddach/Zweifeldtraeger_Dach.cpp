@@ -1,11 +1,10 @@
 #include "modules/zweifelddach/Zweifeldtraeger_Dach.h"
 
-#include "app/PrintLines.h"
 #include "core/Helpers.h"
 #include "core/MassManager.h"
 #include "core/Werkstoff.h"
+#include "loads/dialogs/Lastannahmen.h"
 #include "loads/LoadFormulas.h"
-#include "loads/Lastannahmen.h"
 #include "loads/WindLoadContext.h"
 #include "modules/common/DachLastModell.h"
 #include "modules/common/Ergebnisse_12567.h"
@@ -15,8 +14,9 @@
 #include "platform/MessageBox.h"
 #include "platform/ui/DC.h"
 #include "project/Auftrag.h"
-#include "project/ZweifeldtraegerLFPosition.h"
 #include "project/PositionStore.h"
+#include "project/ZweifeldtraegerLFPosition.h"
+#include "ui/PrintLines.h"
 
 #include <algorithm>
 #include <string>

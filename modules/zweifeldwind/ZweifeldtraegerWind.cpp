@@ -1,12 +1,10 @@
 #include "modules/zweifeldwind/ZweifeldtraegerWind.h"
 
-#include "app/HelpDocuments.h"
-#include "app/PrintLines.h"
 #include "core/Helpers.h"
 #include "core/MassManager.h"
 #include "core/Werkstoff.h"
 #include "database/SerieManager.h"
-#include "loads/Lastannahmen.h"
+#include "loads/dialogs/Lastannahmen.h"
 #include "loads/WindLoadContext.h"
 #include "loads/WindLoadDrivers.h"
 #include "modules/common/Ergebnisse_12567.h"
@@ -16,8 +14,10 @@
 #include "platform/MessageBox.h"
 #include "platform/ui/DC.h"
 #include "project/Auftrag.h"
-#include "project/ZweifeldtraegerPosition.h"
 #include "project/PositionStore.h"
+#include "project/ZweifeldtraegerPosition.h"
+#include "ui/HelpDocuments.h"
+#include "ui/PrintLines.h"
 
 #include <algorithm>
 #include <cmath>

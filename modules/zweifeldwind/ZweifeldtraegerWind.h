@@ -7,8 +7,8 @@
 #include "loads/LoadShareKind.h"
 #include "modules/common/DeflectionPages.h"
 #include "platform/ui/Static.h"
-#include "wizard/EavDialog.h"
-#include "wizard/SerieAuswahlComboBox.h"
+#include "ui/EavDialog.h"
+#include "ui/SerieAuswahlComboBox.h"
 
 class CErgebnisse_12567;
 

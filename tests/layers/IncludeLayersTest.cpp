@@ -67,7 +67,7 @@ TEST_F(TreeFixture, SkippedFoldersAreNeitherReadNorCounted) {
 }
 
 // The source folders stand in layers: no folder includes a folder that includes it back.
-TEST(SourceTree, DISABLED_FoldersFormNoCircle) {
+TEST(SourceTree, FoldersFormNoCircle) {
     const layers::FolderGraph g =
         layers::ScanIncludes(KV_SOURCE_ROOT, {"build", "tests", "scripts", "cmake"});
     ASSERT_GT(g.folders.size(), 20u);

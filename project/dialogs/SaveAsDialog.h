@@ -1,0 +1,38 @@
+#pragma once
+// The dialog that chooses where the current position is saved.
+#include "project/dialogs/AuftragListCtrl.h"
+#include "project/dialogs/PositionListCtrl.h"
+#include "ui/EavDialog.h"
+
+// "Speichern der aktuellen Position als...": project, position name and position number.
+class CSaveAsDialog : public CEavDialog {
+public:
+    explicit CSaveAsDialog(CWnd* parent = nullptr);
+
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnShowWindow(BOOL show, UINT status) override;
+    // Command 1043: ends the dialog once the project exists.
+    virtual void OnOKAction();
+
+    // Read by the caller after OK.
+    const CString& GetAuftragName() const { return m_strAuftragName; }
+    const CString& GetPositionName() const { return m_strPositionName; }
+    const CString& GetPositionNummer() const { return m_strPositionNummer; }
+
+    CPositionListCtrl m_PositionList;
+    CAuftragListCtrl m_AuftragList;
+    CString m_strPositionName;
+    CString m_strAuftragName;
+    CString m_strPositionNummer;
+
+private:
+    void OnAuftragChanged(NMHDR* hdr);
+    void OnPositionChanged(NMHDR* hdr);
+    void OnNewAuftrag();
+    // Runs the create dialog with the name; on OK the lists show the new project.
+    void CreateAuftrag(const CString& name);
+    // The row of the project list that carries the name, ignoring case; -1 when none.
+    int FindAuftragRow(const CString& name) const;
+    CString DefaultPositionNummer() const;
+};
