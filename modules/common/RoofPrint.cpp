@@ -1,9 +1,9 @@
-#include "modules/schraegdach/RoofPrint.h"
+#include "modules/common/RoofPrint.h"
 
 #include "core/Helpers.h"
 #include "core/MassManager.h"
 #include "modules/common/DachLastModell.h"
-#include "modules/schraegdach/RoofFormulas.h"
+#include "modules/common/RoofFormulas.h"
 #include "platform/ui/DC.h"
 #include "ui/PrintLines.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// The formulas of the sloped-roof rafters: projected lengths, snow drift at a higher wall,
-// glazing hints and the load cases of the single-span rafter; no window needed.
+// The formulas the roof pages share: projected lengths, snow drift at a higher wall, glazing
+// hints, allowed stresses and the chosen profile's values; no window needed.
 #include "loads/BerechnungsErgebnis.h"
 #include "loads/LoadRecord.h"
 
@@ -40,26 +40,6 @@ std::wstring GlazingHints(double pitch, double L, double B1, double B2);
 double RoofAllowedStress(bool lowland, bool steel);
 // Whether the lowland factor is in force.
 bool IsLowlandFactor(double factor);
-
-// What the single-span rafter computes with (lengths m, loads kN/m², deflections cm, E kN/cm²).
-struct SchraegdachInput {
-    double pitch = 0.0;
-    double g = 0.0;
-    double B1 = 0.0, B2 = 0.0;
-    double DFL = 0.0;
-    double L = 0.0;
-    double fGes = 0.0, fSch = 0.0;
-    double E = 7000.0;
-    bool steel = false;
-    double sk = 0.0;
-    double lowlandFactor = 1.0;
-};
-// One load case (1 pressure, 2 suction) with the wind of the load record (q and the
-// coefficients of the two sides) and the drift; qAtHeight goes into the record. The text stays
-// empty.
-CBerechnungsErgebnis SchraegdachLoadCase(const SchraegdachInput& in, unsigned loadCase,
-                                         const CLoadRecord& wind, const RoofDrift& drift,
-                                         double qAtHeight);
 
 // Stress (of the larger of span and support moment), deflection and pane deflection of the
 // chosen profile (W cm³, I cm⁴) into the record; nothing when the profile has no section
