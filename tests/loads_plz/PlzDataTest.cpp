@@ -178,6 +178,12 @@ std::vector<Row> ManyRows(int n) {
     return rows;
 }
 
+// The plain table with 3000 rows, made in one statement.
+const char* const kThousandsOfRows =
+    "CREATE TABLE plz_wind_snow_DE AS WITH RECURSIVE r(n) AS (SELECT 0 UNION ALL SELECT n + 1 "
+    "FROM r WHERE n < 2999) SELECT printf('%05d', 10000 + n) AS plz, 'Ort ' || n || ' an der "
+    "Straße' AS ort, '2' AS schnee, 1 + n % 4 AS wind, n % 2 AS tief FROM r";
+
 // Databases that would run any query or never end are not read: only a plain table is, read
 // only, and with a row cap and a time limit. A read that fails part-way keeps no row.
 TEST(PlzProvider, HostileOrBrokenDatabasesGiveNoRows) {
@@ -203,8 +209,8 @@ TEST(PlzProvider, HostileOrBrokenDatabasesGiveNoRows) {
          usual,
          false},
         {"more rows than the cap", "", ManyRows(8), {7, std::chrono::milliseconds(5000)}, false},
-        {"out of time", "", ManyRows(3000), {200000, std::chrono::milliseconds(0)}, false},
-        {"damaged after many rows", "", ManyRows(3000), usual, true},
+        {"out of time", kThousandsOfRows, {}, {200000, std::chrono::milliseconds(0)}, false},
+        {"damaged after many rows", kThousandsOfRows, {}, usual, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
