@@ -149,8 +149,8 @@ SafeWriteResult WriteFileSafely(const CString& path, const std::function<void(CF
     }
 
     std::string temp;
-    // A new file gets the usual mode less the umask, as open gives it.
-    const int fd = CreateTemp(target, exists ? 0600 : 0666, temp);
+    // A new file gets 0644 less the umask, as open gives it.
+    const int fd = CreateTemp(target, exists ? 0600 : 0644, temp);
     if (fd < 0)
         return SafeWriteResult::kFailed;
     bool ok = true;

@@ -16,7 +16,7 @@ enum class SafeWriteResult {
 
 // Writes the bytes to a new temporary file beside the target and renames it over the
 // target. A symbolic link is followed to the file it names; an existing file keeps its
-// mode, a new one gets 0666 less the umask. Temporary files that an interrupted save left
+// mode, a new one gets 0644 less the umask. Temporary files that an interrupted save left
 // beside the target are removed first.
 SafeWriteResult WriteFileSafely(const CString& path, const std::vector<uint8_t>& bytes);
 // The same with the content written by write into the open temporary file; whatever write

@@ -50,7 +50,8 @@ TEST_F(SafeWrite, AnExistingFileKeepsItsModeAndANewOneFollowsTheUmask) {
         EXPECT_EQ(ScopedTestHome::ReadFile(path), "new");
         EXPECT_EQ(Mode(path), mode);
     }
-    for (auto [mask, expected] : {std::pair<mode_t, mode_t>{022, 0644}, {027, 0640}, {077, 0600}}) {
+    for (auto [mask, expected] :
+         {std::pair<mode_t, mode_t>{022, 0644}, {002, 0644}, {027, 0640}, {077, 0600}}) {
         SCOPED_TRACE(mask);
         ::unlink(path.c_str());
         const mode_t before = ::umask(mask);
