@@ -2,8 +2,8 @@
 
 #include "core/Helpers.h"
 #include "core/Variante.h"
-#include "platform/MessageBox.h"
 #include "platform/Encoding.h"
+#include "platform/MessageBox.h"
 #include "platform/Registry.h"
 
 #include <vector>

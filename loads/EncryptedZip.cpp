@@ -66,8 +66,6 @@ bool Inflate(const uint8_t* data, size_t size, size_t expected, std::vector<uint
             break;
         }
         out.insert(out.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(produced));
-        if (r == Z_BUF_ERROR && z.avail_in == 0)
-            break;
     }
     inflateEnd(&z);
     return !tooLong && r == Z_STREAM_END && out.size() == expected;

@@ -2,8 +2,8 @@
 
 #include "core/Helpers.h"
 #include "core/PathManager.h"
-#include "platform/MessageBox.h"
 #include "platform/File.h"
+#include "platform/MessageBox.h"
 #include "platform/System.h"
 #include "steel/Item.h"
 #include "steel/MosItems.h"
