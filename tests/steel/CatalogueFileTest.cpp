@@ -1,5 +1,6 @@
 #include "core/PathManager.h"
 #include "platform/File.h"
+#include "platform/MessageBox.h"
 #include "platform/System.h"
 #include "steel/ItemTRProfil.h"
 #include "steel/MontanCatalogue.h"
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -266,6 +268,47 @@ TEST_F(CatalogueFile, SaveFailuresLeaveNothingHalfWritten) {
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(Files(), std::vector<CString>{L"vededuzera.dat"});
     EXPECT_TRUE(DirectoryExists(P()));
+}
+
+// The catalogue keeps its file's mode; a write-protected file is left whole and the user is
+// told at program end that the session's profiles could not be kept.
+TEST_F(CatalogueFile, SavingKeepsTheModeAndReportsAWriteProtectedFile) {
+    Write(AllKindsFile());
+    ::chmod(path.c_str(), 0640);
+    {
+        CMontanCatalogue c(P());
+        ASSERT_EQ(c.Items().size(), 5u);
+        EXPECT_TRUE(c.SaveOnce());
+    }
+    EXPECT_EQ(Read(), AllKindsFile());
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    std::vector<CString> messages;
+    MessageBoxHandler previous =
+        SetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+            messages.push_back(text);
+            return IDOK;
+        });
+    {
+        CMontanCatalogue c(P());
+        ::chmod(path.c_str(), 0444);
+        MontanCatalogue fewer = LoadMontanCatalogue(P(), nullptr);
+        EXPECT_EQ(WriteMontanCatalogue(fewer, P()), SafeWriteResult::kReadOnly);
+        EXPECT_TRUE(fewer.empty());
+        c.SaveOnceReporting();
+        EXPECT_EQ(c.GetSaveResult(), SafeWriteResult::kReadOnly);
+        c.SaveOnceReporting(); // saved once: nothing more
+    }
+    SetMessageBoxHandler(previous);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0],
+              CString(L"Der Stahlprofil-Katalog konnte nicht gespeichert werden: die "
+                      L"Datei \"") +
+                  P() + L"\" ist schreibgeschützt. Die Änderungen dieser Sitzung gehen verloren.");
+    EXPECT_EQ(Read(), AllKindsFile());
+    EXPECT_EQ(Files(), std::vector<CString>{L"vededuzera.dat"});
 }
 
 TEST_F(CatalogueFile, ReadExactOrThrowAndFileName) {
