@@ -7,7 +7,6 @@
 #include "project/Auftrag.h"
 #include "project/EinfeldtraegerPosition.h"
 #include "project/ZweifeldtraegerPosition.h"
-#include "steel/BucklingFormulas.h"
 #include "steel/Item.h"
 #include "steel/MontanCatalogue.h"
 #include "steel/MosItems.h"
@@ -27,6 +26,8 @@ constexpr unsigned IDS_NW_BIEGEKNICKEN = 61619;
 constexpr unsigned IDS_NW_BIEGEDRILLKNICKEN = 61620;
 // A check that is not passed.
 constexpr COLORREF kRed = RGB(255, 0, 0);
+// An axial force (kN) or a span moment (kNm) up to this is none.
+constexpr double kNoLoad = 1e-6;
 constexpr unsigned IDS_NACHWEIS_NICHT_MOEGLICH = 73000;
 constexpr unsigned IDS_NICHT_NACHGEWIESEN = 73002;
 
@@ -147,8 +148,12 @@ void CSteelResultBranch::CheckBuckling(CErgebnisse_12567& page) {
         const CBerechnungsErgebnis& r = page.GetResult();
         const std::vector<CProfilInput> inputs = BucklingInputs(
             *position, page.GetLoadCase(), r.spanMoment, r.supportMoment, page.GetSpan());
-        const bool accepted =
-            !inputs.empty() && std::all_of(inputs.begin(), inputs.end(), AcceptNachweisInput);
+        // Without an axial force or a span moment there is nothing the checks cover: "-".
+        // Every other check that does not run is not passed.
+        const bool loaded =
+            !inputs.empty() && std::none_of(inputs.begin(), inputs.end(), [](const auto& in) {
+                return in.axialForce <= kNoLoad || in.spanMoment <= kNoLoad;
+            });
         auto show = [&](bool ran, double ratio, CString& text, COLORREF& color) {
             if (ran) {
                 bool bad = false;
@@ -157,7 +162,7 @@ void CSteelResultBranch::CheckBuckling(CErgebnisse_12567& page) {
                     color = kRed;
                     failed = true;
                 }
-            } else if (accepted) {
+            } else if (loaded) {
                 // A check that could not be carried out is not passed.
                 text = L" " + Res(IDS_NICHT_NACHGEWIESEN);
                 color = kRed;

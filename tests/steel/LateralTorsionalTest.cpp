@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -278,8 +279,29 @@ TEST(LateralTorsional, OverloadedSlenderTSettlesWhereTheWebMeetsItsTarget) {
     }
 }
 
-// Every admissible section of every kind under a range of loads: both checks settle and give
-// a ratio. The half step alone left 3 % of these T cases unsettled.
+// Both checks of the item run and give a ratio under single-span loads and under those of the
+// lower span of a two-span post (the upper span's force at its end, a support moment, the
+// force at the other face).
+void ExpectBothChecksComputed(const mos::IItem& item, const std::string& what) {
+    for (double n : {5.0, 20.0, 60.0})
+        for (double mf : {0.5, 2.0, 6.0})
+            for (double length : {2.0, 5.0})
+                for (bool twoSpan : {false, true}) {
+                    const CProfilInput in =
+                        twoSpan ? CProfilInput(true, n / 2, n, -1.2 * mf, mf, length, 10.0)
+                                : CProfilInput(false, 0, n, 0, mf, length, 0);
+                    double flexural = 0.0, lateral = 0.0;
+                    EXPECT_TRUE(item.CheckFlexuralBuckling(in, flexural) &&
+                                item.CheckLateralTorsionalBuckling(in, lateral))
+                        << what << ", N " << n << ", M_f " << mf << ", L " << length
+                        << (twoSpan ? ", two spans" : "");
+                    EXPECT_TRUE(std::isfinite(flexural) && flexural > 0.0) << what;
+                    EXPECT_TRUE(std::isfinite(lateral) && lateral > 0.0) << what;
+                }
+}
+
+// Every admissible section of every kind settles. The half step alone left 3 % of the T
+// cases unsettled.
 TEST(LateralTorsional, EveryAdmissibleSectionIsComputed) {
     int sections = 0;
     for (int type = 0; type < 5; ++type)
@@ -296,19 +318,11 @@ TEST(LateralTorsional, EveryAdmissibleSectionIsComputed) {
                         if (CheckMosInput(plates) != 0 || web >= MosWebEntryCount(plates))
                             continue;
                         ++sections;
-                        for (double n : {5.0, 20.0, 60.0})
-                            for (double mf : {0.5, 2.0, 6.0})
-                                for (double length : {2.0, 5.0}) {
-                                    const CProfilInput in(false, 0, n, 0, mf, length, 0);
-                                    double flexural = 0.0, lateral = 0.0;
-                                    EXPECT_TRUE(item->CheckFlexuralBuckling(in, flexural) &&
-                                                item->CheckLateralTorsionalBuckling(in, lateral))
-                                        << "type " << type << ", b index " << width << ", h "
-                                        << depth << ", t_f index " << flange << ", t_w index "
-                                        << web << ", N " << n << ", M_f " << mf << ", L " << length;
-                                    EXPECT_TRUE(std::isfinite(flexural) && flexural > 0.0);
-                                    EXPECT_TRUE(std::isfinite(lateral) && lateral > 0.0);
-                                }
+                        ExpectBothChecksComputed(
+                            *item, "type " + std::to_string(type) + ", b index " +
+                                       std::to_string(width) + ", h " + std::to_string(depth) +
+                                       ", t_f index " + std::to_string(flange) + ", t_w index " +
+                                       std::to_string(web));
                     }
     EXPECT_GT(sections, 5000);
 }
