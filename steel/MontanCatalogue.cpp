@@ -7,6 +7,7 @@
 #include "platform/System.h"
 #include "steel/Item.h"
 #include "steel/MosItems.h"
+#include "steel/ProfilDefinition.h"
 
 namespace {
 
@@ -126,6 +127,10 @@ MontanCatalogue LoadMontanCatalogue(const CString& path, bool* failed) {
                 throw "type";
             try {
                 item->Read(f);
+                // A section that cannot exist (no web left, a bar beyond the depth) is never
+                // checked: the file is refused as damaged.
+                if (!MosGeometryPossible(*item))
+                    throw "geometry";
             } catch (...) {
                 item->Destroy();
                 throw;

@@ -54,7 +54,7 @@ std::string Bytes(const Entry& e) {
 
 // One entry of every kind, in type order.
 const Entry kAllKinds[] = {
-    {MOS_KASTEN, "K-50", 150.0, 1, 1, 4, 2, 0}, {MOS_U, "", 90.5, 0, 2, 9, 9, 0},
+    {MOS_KASTEN, "K-50", 150.0, 1, 1, 4, 2, 0}, {MOS_U, "", 90.5, 1, 2, 9, 8, 0},
     {MOS_T, "T", 80.0, 1, 0, 0, 5, 0},          {MOS_DOPPEL_T, "411450", 200.0, 0, 3, 8, 1, 0},
     {MOS_TR, "TR 36", 120.0, 1, 3, 5, 1, 2},
 };
@@ -240,6 +240,13 @@ TEST_F(CatalogueFile, DamagedFilesAreRefused) {
          {box.type, "X", std::numeric_limits<double>::quiet_NaN(), 0, 0, 3, 3, 0}},
         {"depth infinite", {box.type, "X", std::numeric_limits<double>::infinity(), 0, 0, 3, 3, 0}},
         {"depth 0", {box.type, "X", 0.0, 0, 0, 3, 3, 0}},
+        // Sections that cannot exist: no web height, or no width between or beside the webs.
+        {"H of depth 15 with 10 mm flanges", {MOS_DOPPEL_T, "X", 15, 0, 0, 3, 3, 0}},
+        {"H whose flanges fill the depth", {MOS_DOPPEL_T, "X", 20, 0, 0, 3, 3, 0}},
+        {"T whose flange fills the depth", {MOS_T, "X", 10, 0, 0, 3, 3, 0}},
+        {"TR whose bar is larger than the section", {MOS_TR, "X", 40, 0, 0, 3, 1, 2}},
+        {"U whose legs fill the width", {MOS_U, "X", 100, 0, 0, 3, 8, 0}},
+        {"box whose walls fill the width", {MOS_KASTEN, "X", 100, 1, 2, 3, 9, 0}},
     };
     for (const auto& b : bad)
         ExpectRefused(withEntry(b.e), b.what);
