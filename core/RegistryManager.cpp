@@ -1,10 +1,16 @@
 #include "core/RegistryManager.h"
 
+#include "core/Helpers.h"
 #include "core/Variante.h"
 #include "platform/Encoding.h"
+#include "platform/MessageBox.h"
 #include "platform/Registry.h"
 
 #include <vector>
+
+namespace {
+constexpr unsigned kIdSettingsNotSaved = 74004;
+} // namespace
 
 CRegistryManager& CRegistryManager::Instance() {
     static CRegistryManager inst(CVariante::Instance().IsBrevan());
@@ -31,13 +37,21 @@ bool CRegistryManager::ReadNumber(bool machine, const wchar_t* name, DWORD& valu
     return true;
 }
 
-LONG CRegistryManager::WriteValue(const wchar_t* name, DWORD type, const void* data, DWORD size) {
+LONG CRegistryManager::WriteValue(const wchar_t* name, DWORD type, const void* data, DWORD size,
+                                  bool report) {
     HKEY key = nullptr;
     LONG r = RegCreateKeyEx(HKEY_CURRENT_USER, m_key, &key);
-    if (r != ERROR_SUCCESS)
-        return r;
-    r = RegSetValueEx(key, name, type, static_cast<const BYTE*>(data), size);
-    RegCloseKey(key);
+    if (r == ERROR_SUCCESS) {
+        r = RegSetValueEx(key, name, type, static_cast<const BYTE*>(data), size);
+        RegCloseKey(key);
+    }
+    // Once a run: the file stays as it is, and so will every later setting.
+    if (r != ERROR_SUCCESS && report && !m_bWriteFailureReported) {
+        m_bWriteFailureReported = true;
+        AfxMessageBox(
+            LoadResStringFormat(kIdSettingsNotSaved, RegistryFilePath(false).str()).c_str(),
+            MB_OK | MB_ICONSTOP);
+    }
     return r;
 }
 
@@ -77,7 +91,8 @@ bool CRegistryManager::GetUseCm() const {
 
 LONG CRegistryManager::SetUseCm(bool useCm) {
     DWORD v = useCm ? 1 : 0;
-    return WriteValue(L"use_cm", REG_DWORD, &v, 4);
+    // Written at program end, when no message can be shown any more.
+    return WriteValue(L"use_cm", REG_DWORD, &v, 4, false);
 }
 
 CString CRegistryManager::GetDataRoot() const {

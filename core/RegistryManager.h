@@ -25,8 +25,11 @@ public:
 private:
     // Reads at most 4 bytes; false when the key or value is missing or larger.
     bool ReadNumber(bool machine, const wchar_t* name, DWORD& value, DWORD& size) const;
-    LONG WriteValue(const wchar_t* name, DWORD type, const void* data, DWORD size);
+    // A failed write is reported to the user once a run, unless report is false.
+    LONG WriteValue(const wchar_t* name, DWORD type, const void* data, DWORD size,
+                    bool report = true);
 
     bool m_brevan;
     CString m_key;
+    bool m_bWriteFailureReported = false;
 };

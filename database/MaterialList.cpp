@@ -4,9 +4,15 @@
 #include "core/PathManager.h"
 #include "platform/File.h"
 #include "platform/MessageBox.h"
+#include "platform/SafeWrite.h"
 #include "platform/System.h"
 
 #include <cstring>
+
+namespace {
+constexpr unsigned kIdMaterialListReadOnly = 74002;
+constexpr unsigned kIdMaterialListNotWritten = 74003;
+} // namespace
 
 void CMaterialEntry::Read(CFile& file) {
     ReadWString(file, name);
@@ -83,29 +89,19 @@ void CMaterialList::SetEntries(const std::vector<CMaterialEntry>& list) {
     entries = std::move(replaced);
 }
 
-bool CMaterialList::Save() const {
-    CString tmp = MakeTempFileBeside(m_path);
-    if (tmp.IsEmpty())
-        return false;
-    try {
-        CFile f(tmp, CFile::modeWrite | CFile::modeCreate);
+bool CMaterialList::Save(CString* error) const {
+    const SafeWriteResult r = WriteFileSafely(m_path, [this](CFile& f) {
         uint32_t n = static_cast<uint32_t>(entries.size());
         uint8_t head[4] = {uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)};
         f.Write(head, 4);
         for (const auto& e : entries)
             e->Write(f);
-        f.Flush();
-        f.Close();
-    } catch (const CFileException&) {
-        DeleteFile(tmp);
-        return false;
-    }
-    SetReadOnly(tmp, false);
-    if (!MoveFileReplace(tmp, m_path)) {
-        DeleteFile(tmp);
-        return false;
-    }
-    return true;
+    });
+    if (r != SafeWriteResult::kOk && error)
+        *error = LoadResStringFormat(r == SafeWriteResult::kReadOnly ? kIdMaterialListReadOnly
+                                                                     : kIdMaterialListNotWritten,
+                                     m_path.str());
+    return r == SafeWriteResult::kOk;
 }
 
 CString GetUserMaterialDataPath() {

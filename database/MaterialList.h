@@ -29,8 +29,9 @@ public:
     CMaterialList(const CMaterialList&) = delete;
     CMaterialList& operator=(const CMaterialList&) = delete;
 
-    // Writes the list through a temporary file; false when it could not be written.
-    bool Save() const;
+    // Writes the list through a temporary file; false when it could not be written, with the
+    // reason for the user in *error (when given). A write-protected file is left as it is.
+    bool Save(CString* error = nullptr) const;
     // True when the user's file was damaged: it is then never overwritten.
     bool LoadFailed() const { return m_loadFailed; }
     // A copy of every entry, in list order.

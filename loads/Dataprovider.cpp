@@ -25,6 +25,13 @@ CPlzRecord RecordOf(const dbw_sqlite::CReader& r, int wind) {
     return rec;
 }
 
+std::string LowerAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
 } // namespace
 
 CDataprovider& CDataprovider::Instance() {
@@ -33,48 +40,64 @@ CDataprovider& CDataprovider::Instance() {
     return provider;
 }
 
-CDataprovider::CDataprovider(const CString& archivePath, const std::string& password)
-    : m_strArchive(archivePath) {
-    std::vector<uint8_t> db;
-    switch (ReadEncryptedZipEntry(archivePath, kEntry, password, kMaxDatabaseSize, db)) {
-    case ZipReadResult::kOk:
-        break;
-    case ZipReadResult::kNoArchive:
-        m_nStatus = FileExists(archivePath) ? PlzLoadStatus::kUnreadable : PlzLoadStatus::kMissing;
-        return;
-    default:
-        m_nStatus = PlzLoadStatus::kUnreadable;
-        return;
-    }
-    const CString temp = MakeTempFile(kTempPrefix);
-    if (temp.IsEmpty()) {
-        m_nStatus = PlzLoadStatus::kUnreadable;
-        return;
-    }
+CDataprovider::CDataprovider(const CString& archivePath, const std::string& password,
+                             const PlzReadLimits& limits)
+    : m_strArchive(archivePath), m_Limits(limits) {
+    CString temp;
+    // Whatever fails, the temporary database is deleted and no row of the read is kept.
     try {
-        if (!WriteWholeFile(temp, db))
+        std::vector<uint8_t> db;
+        switch (ReadEncryptedZipEntry(archivePath, kEntry, password, kMaxDatabaseSize, db)) {
+        case ZipReadResult::kOk:
+            break;
+        case ZipReadResult::kNoArchive:
+            m_nStatus =
+                FileExists(archivePath) ? PlzLoadStatus::kUnreadable : PlzLoadStatus::kMissing;
+            return;
+        default:
+            m_nStatus = PlzLoadStatus::kUnreadable;
+            return;
+        }
+        temp = WriteNewTempFile(kTempPrefix, db);
+        if (temp.IsEmpty())
             throw dbw_sqlite::CSQLiteError("unable to write the database");
         dbw_sqlite::CConnection connection;
-        connection.Open(temp.str());
+        connection.OpenReadOnly(temp.str(), kMaxValueBytes);
+        connection.SetTimeLimit(m_Limits.timeLimit);
         LoadPlzTable(connection);
         connection.Close();
-    } catch (const dbw_sqlite::CSQLiteError&) {
+    } catch (...) {
         m_nStatus = PlzLoadStatus::kUnreadable;
+        m_Records.clear();
     }
-    DeleteFile(temp);
+    if (!temp.IsEmpty())
+        DeleteFile(temp);
 }
 
 void CDataprovider::LoadPlzTable(dbw_sqlite::CConnection& connection) {
+    {
+        // Views and virtual tables can run any query; only stored rows are read.
+        dbw_sqlite::CCommand kind(connection, L"select type, sql from sqlite_master where "
+                                              L"name = 'plz_wind_snow_DE' collate nocase");
+        dbw_sqlite::CReader r = kind.ExecuteReader();
+        if (!r.Read() || r.GetString(0) != "table" ||
+            LowerAscii(r.GetString(1)).rfind("create virtual", 0) == 0)
+            throw dbw_sqlite::CSQLiteError("plz_wind_snow_DE is not a plain table");
+    }
+    std::vector<CPlzRecord> rows;
     dbw_sqlite::CCommand command(connection, L"select * from plz_wind_snow_DE");
     dbw_sqlite::CReader reader = command.ExecuteReader();
-    while (reader.Read()) {
+    for (size_t read = 0; reader.Read(); ++read) {
+        if (read >= m_Limits.maxRows)
+            throw dbw_sqlite::CSQLiteError("too many rows");
         const int wind = reader.GetInt(3);
         // A wind zone outside 1..4 would give an index no page can show.
         if (wind < 1 || wind > 4)
             continue;
-        m_Records.push_back(RecordOf(reader, wind));
+        rows.push_back(RecordOf(reader, wind));
     }
     reader.Close();
+    m_Records.insert(m_Records.end(), rows.begin(), rows.end());
 }
 
 std::vector<CPlzRecord> CDataprovider::GetData() const {

@@ -4,6 +4,7 @@
 #include "loads/PlzRecord.h"
 #include "platform/String.h"
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@ enum class PlzLoadStatus {
     kUnreadable, // wrong password, no entry, damaged archive or database, no temporary file
 };
 
+// Bounds of one read of the database: far above the national list, never a hang.
+struct PlzReadLimits {
+    size_t maxRows = 200000;
+    std::chrono::milliseconds timeLimit{5000};
+};
+
 // The records of the table plz_wind_snow_DE of the entry "kavero.dat" of the archive
 // "kavero.data", in the order of the query.
 class CDataprovider : public IDataprovider {
@@ -34,8 +41,9 @@ public:
     // the first call.
     static CDataprovider& Instance();
     // Reads the archive now. The database goes to a private temporary file that is deleted
-    // before the constructor returns.
-    CDataprovider(const CString& archivePath, const std::string& password);
+    // before the constructor returns. A read that fails part-way keeps no rows.
+    CDataprovider(const CString& archivePath, const std::string& password,
+                  const PlzReadLimits& limits = PlzReadLimits());
 
     std::vector<CPlzRecord> GetData() const override;
     const std::vector<CPlzRecord>& GetRecords() const { return m_Records; }
@@ -44,14 +52,19 @@ public:
     // True once, on the first call after a failed read: the failure is reported only once.
     bool TakeFailureReport();
 
-    // Appends the rows of plz_wind_snow_DE; rows whose wind zone is not 1..4 are skipped.
+    // Appends the rows of plz_wind_snow_DE, which must be a plain table; rows whose wind zone
+    // is not 1..4 are skipped. Throws, appending nothing, for a view, a virtual table, more
+    // rows than the limit, or any error of the read.
     void LoadPlzTable(dbw_sqlite::CConnection& connection);
 
     // The largest database the archive may unpack to.
     static constexpr size_t kMaxDatabaseSize = 32u << 20;
+    // The largest text or blob of one column.
+    static constexpr int kMaxValueBytes = 1 << 16;
 
 private:
     CString m_strArchive;
+    PlzReadLimits m_Limits;
     std::vector<CPlzRecord> m_Records;
     PlzLoadStatus m_nStatus = PlzLoadStatus::kOk;
     bool m_bReported = false;

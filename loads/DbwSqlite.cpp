@@ -1,5 +1,7 @@
 #include "loads/DbwSqlite.h"
 
+#include "platform/Encoding.h"
+
 #include <sqlite3.h>
 
 namespace dbw_sqlite {
@@ -52,6 +54,31 @@ void CConnection::Open(const std::wstring& path) {
         Close();
         throw CSQLiteError("unable to open database");
     }
+}
+
+void CConnection::OpenReadOnly(const std::wstring& path, int maxValueBytes) {
+    Close();
+    const std::string name = WideToUtf8(path);
+    if (sqlite3_open_v2(name.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        Close();
+        throw CSQLiteError("unable to open database");
+    }
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, maxValueBytes);
+}
+
+void CConnection::SetTimeLimit(std::chrono::milliseconds limit) {
+    if (!m_db)
+        return;
+    m_deadline = std::chrono::steady_clock::now() + limit;
+    // Asked about every thousand virtual-machine steps.
+    sqlite3_progress_handler(m_db, 1000, &CConnection::OnProgress, this);
+}
+
+int CConnection::OnProgress(void* connection) {
+    const auto* self = static_cast<const CConnection*>(connection);
+    return std::chrono::steady_clock::now() >= self->m_deadline ? 1 : 0;
 }
 
 void CConnection::Close() {

@@ -1,6 +1,7 @@
 #pragma once
 // A thin wrapper of SQLite 3: a connection, a prepared command and a forward reader, with
 // failures thrown as CSQLiteError.
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -26,12 +27,19 @@ public:
 
     // Throws "unable to open database".
     void Open(const std::wstring& path);
+    // Opens for reading only, for a file that need not be trusted: its schema runs no
+    // function with side effects, and no text or blob grows beyond maxValueBytes.
+    void OpenReadOnly(const std::wstring& path, int maxValueBytes);
+    // Statements of the connection stop with an error once limit has passed from now.
+    void SetTimeLimit(std::chrono::milliseconds limit);
     void Close();
     std::string GetErrorMessage() const;
     sqlite3* GetHandle() const { return m_db; }
 
 private:
+    static int OnProgress(void* connection);
     sqlite3* m_db = nullptr;
+    std::chrono::steady_clock::time_point m_deadline;
 };
 
 class CReader;

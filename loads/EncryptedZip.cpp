@@ -1,6 +1,7 @@
 #include "loads/EncryptedZip.h"
 
 #include "platform/Encoding.h"
+#include "platform/System.h"
 
 #include <unzip.h>
 #include <zlib.h>
@@ -44,18 +45,30 @@ struct UnzCloser {
 
 constexpr size_t kHeaderSize = 12;
 
-bool Inflate(const uint8_t* data, size_t size, std::vector<uint8_t>& out) {
+// Inflates into out, which grows only as the data really unpacks; false unless the stream
+// ends after exactly expected bytes.
+bool Inflate(const uint8_t* data, size_t size, size_t expected, std::vector<uint8_t>& out) {
     z_stream z{};
     if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
         return false;
     z.next_in = const_cast<Bytef*>(data);
     z.avail_in = static_cast<uInt>(size);
-    z.next_out = out.data();
-    z.avail_out = static_cast<uInt>(out.size());
-    const int r = inflate(&z, Z_FINISH);
-    const bool whole = r == Z_STREAM_END && z.total_out == out.size();
+    std::vector<uint8_t> chunk(std::min<size_t>(expected, 1 << 16) + 1);
+    int r = Z_OK;
+    bool tooLong = false;
+    while (r == Z_OK) {
+        z.next_out = chunk.data();
+        z.avail_out = static_cast<uInt>(chunk.size());
+        r = inflate(&z, Z_NO_FLUSH);
+        const size_t produced = chunk.size() - z.avail_out;
+        if (out.size() + produced > expected) {
+            tooLong = true;
+            break;
+        }
+        out.insert(out.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(produced));
+    }
     inflateEnd(&z);
-    return whole;
+    return !tooLong && r == Z_STREAM_END && out.size() == expected;
 }
 
 } // namespace
@@ -85,6 +98,16 @@ ZipReadResult ReadEncryptedZipEntry(const CString& archive, const std::string& e
     if (info.compression_method != 0 && info.compression_method != Z_DEFLATED)
         return ZipReadResult::kDamaged;
     if (info.compressed_size < overhead)
+        return ZipReadResult::kDamaged;
+
+    // No entry holds more bytes than the archive itself.
+    const int64_t archiveSize = GetFileSize(archive);
+    if (archiveSize < 0 || info.compressed_size > static_cast<uint64_t>(archiveSize))
+        return ZipReadResult::kDamaged;
+    // Stored data does not unpack; deflate at most about 1032 to 1.
+    const uint64_t packed = info.compressed_size - overhead;
+    if (info.compression_method == 0 ? info.uncompressed_size != packed
+                                     : info.uncompressed_size > packed * 1032 + 1024)
         return ZipReadResult::kDamaged;
 
     int method = 0, level = 0;
@@ -117,12 +140,11 @@ ZipReadResult ReadEncryptedZipEntry(const CString& archive, const std::string& e
         start = kHeaderSize;
     }
 
-    std::vector<uint8_t> data(static_cast<size_t>(info.uncompressed_size));
+    std::vector<uint8_t> data;
     if (info.compression_method == 0) {
-        if (raw.size() - start != data.size())
-            return ZipReadResult::kDamaged;
-        std::copy(raw.begin() + static_cast<std::ptrdiff_t>(start), raw.end(), data.begin());
-    } else if (!Inflate(raw.data() + start, raw.size() - start, data)) {
+        data.assign(raw.begin() + static_cast<std::ptrdiff_t>(start), raw.end());
+    } else if (!Inflate(raw.data() + start, raw.size() - start,
+                        static_cast<size_t>(info.uncompressed_size), data)) {
         return ZipReadResult::kDamaged;
     }
     const uLong crc = crc32(crc32(0L, Z_NULL, 0), data.data(), static_cast<uInt>(data.size()));

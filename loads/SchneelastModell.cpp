@@ -49,7 +49,8 @@ double CSchneelastModell::CalcSchneelastBoden() const {
 }
 
 double CSchneelastModell::GetTiefebeneFaktor() const {
-    return value && value->GetLowland() ? 2.3 : 1.0;
+    // The check box is shown in zone mode only; a flag left in a typed value does not count.
+    return value && value->GetMode() == 0 && value->GetLowland() ? 2.3 : 1.0;
 }
 
 int32_t CSchneelastModell::GetZone() const {

@@ -17,7 +17,7 @@ public:
 
     // s_k in kN/m².
     double CalcSchneelastBoden() const;
-    // 2.3 for the north German lowland, else 1.0.
+    // 2.3 for the north German lowland chosen in zone mode, else 1.0.
     double GetTiefebeneFaktor() const;
 
     int32_t GetZone() const;

@@ -1,6 +1,7 @@
 #include "platform/Registry.h"
 
 #include "platform/Encoding.h"
+#include "platform/SafeWrite.h"
 #include "platform/System.h"
 
 #include <map>
@@ -25,6 +26,8 @@ struct Key : std::map<std::wstring, Value> {
 };
 struct Store : std::map<std::wstring, Key> {
     std::vector<std::string> unread; // before the first key
+    // The file is there but could not be read: it must not be written over.
+    bool unreadable = false;
 };
 
 RegKeyHandle g_user{false, true, L""};
@@ -72,8 +75,11 @@ bool Unhex(const std::string& s, std::vector<uint8_t>& out) {
 Store Load(bool machine) {
     Store st;
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(RegistryFilePath(machine), bytes))
+    const CString file = RegistryFilePath(machine);
+    if (!ReadWholeFile(file, bytes)) {
+        st.unreadable = PathExists(file);
         return st;
+    }
     std::string text(bytes.begin(), bytes.end());
     Key* cur = nullptr;
     std::vector<std::string>* unread = &st.unread;
@@ -117,6 +123,8 @@ Store Load(bool machine) {
 }
 
 bool Save(bool machine, const Store& st) {
+    if (st.unreadable)
+        return false;
     std::string text;
     for (const std::string& line : st.unread)
         text += line + "\n";
@@ -135,7 +143,8 @@ bool Save(bool machine, const Store& st) {
     CString parent = dir.Left(dir.ReverseFind(L'/'));
     CreateDirectory(parent);
     CreateDirectory(dir);
-    return WriteFileAtomically(file, std::vector<uint8_t>(text.begin(), text.end()));
+    return WriteFileSafely(file, std::vector<uint8_t>(text.begin(), text.end())) ==
+           SafeWriteResult::kOk;
 }
 
 std::wstring Join(HKEY root, const wchar_t* sub) {

@@ -2,6 +2,7 @@
 
 #include "platform/Encoding.h"
 #include "platform/File.h"
+#include "platform/SafeWrite.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,14 +14,18 @@
 #include <unistd.h>
 
 namespace {
-std::string N(const CString& s) { return WideToUtf8(s.str()); }
+std::string N(const CString& s) {
+    return WideToUtf8(s.str());
+}
 } // namespace
 
 namespace {
 CString g_moduleOverride;
 }
 
-void OverrideModuleFileName(const CString& path) { g_moduleOverride = path; }
+void OverrideModuleFileName(const CString& path) {
+    g_moduleOverride = path;
+}
 
 CString GetModuleFileName() {
     if (!g_moduleOverride.IsEmpty())
@@ -42,7 +47,9 @@ bool HasEnvironmentVariable(const wchar_t* name) {
     return std::getenv(WideToUtf8(name).c_str()) != nullptr;
 }
 
-static bool IsAbsolute(const CString& p) { return !p.IsEmpty() && p[0] == L'/'; }
+static bool IsAbsolute(const CString& p) {
+    return !p.IsEmpty() && p[0] == L'/';
+}
 
 CString GetUserAppDataFolder() {
     CString appData = GetEnvironmentVariable(L"APPDATA");
@@ -66,7 +73,9 @@ CString GetTempFolder() {
     return t + L"/";
 }
 
-bool CreateDirectory(const CString& path) { return ::mkdir(N(path).c_str(), 0755) == 0; }
+bool CreateDirectory(const CString& path) {
+    return ::mkdir(N(path).c_str(), 0755) == 0;
+}
 
 bool PathExists(const CString& path) {
     struct stat st;
@@ -83,7 +92,9 @@ bool FileExists(const CString& path) {
     return ::stat(N(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool DeleteFile(const CString& path) { return ::unlink(N(path).c_str()) == 0; }
+bool DeleteFile(const CString& path) {
+    return ::unlink(N(path).c_str()) == 0;
+}
 
 bool CopyFileNoOverwrite(const CString& src, const CString& dst) {
     std::vector<uint8_t> bytes;
@@ -134,7 +145,9 @@ bool SetReadOnly(const CString& path, bool readOnly) {
     return ::chmod(N(path).c_str(), m) == 0;
 }
 
-bool IsReadOnly(const CString& path) { return ::access(N(path).c_str(), W_OK) != 0; }
+bool IsReadOnly(const CString& path) {
+    return ::access(N(path).c_str(), W_OK) != 0;
+}
 
 CString MakeTempFile(const CString& prefix) {
     std::string templ = N(GetTempFolder() + prefix) + "XXXXXX";
@@ -147,14 +160,29 @@ CString MakeTempFile(const CString& prefix) {
     return CString(Utf8ToWide(buf.data()));
 }
 
-CString MakeTempFileBeside(const CString& target) {
-    std::string templ = N(target) + ".tmpXXXXXX";
+CString WriteNewTempFile(const CString& prefix, const std::vector<uint8_t>& bytes) {
+    std::string templ = N(GetTempFolder() + prefix) + "XXXXXX";
     std::vector<char> buf(templ.begin(), templ.end());
     buf.push_back(0);
-    int fd = ::mkstemp(buf.data());
+    int fd = ::mkstemp(buf.data()); // mode 0600
     if (fd < 0)
         return CString();
-    ::close(fd);
+    size_t done = 0;
+    bool ok = true;
+    while (ok && done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (ok)
+            done += static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0)
+        ok = false;
+    if (!ok) {
+        ::unlink(buf.data());
+        return CString();
+    }
     return CString(Utf8ToWide(buf.data()));
 }
 
@@ -189,36 +217,7 @@ bool WriteWholeFile(const CString& path, const std::vector<uint8_t>& bytes) {
 }
 
 bool WriteFileAtomically(const CString& path, const std::vector<uint8_t>& bytes) {
-    std::string target = N(path);
-    std::string templ = target + ".tmpXXXXXX";
-    std::vector<char> buf(templ.begin(), templ.end());
-    buf.push_back(0);
-    int fd = ::mkstemp(buf.data());
-    if (fd < 0)
-        return false;
-    size_t done = 0;
-    bool ok = true;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0)
-        ok = false;
-    // Keep the usual permissions of a user file.
-    ::fchmod(fd, 0644);
-    if (::close(fd) != 0)
-        ok = false;
-    if (ok && ::rename(buf.data(), target.c_str()) != 0)
-        ok = false;
-    if (!ok)
-        ::unlink(buf.data());
-    return ok;
+    return WriteFileSafely(path, bytes) == SafeWriteResult::kOk;
 }
 
 std::vector<CString> FindFiles(const CString& folder, const CString& pattern) {

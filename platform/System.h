@@ -43,16 +43,16 @@ bool IsReadOnly(const CString& path);
 // prefix; empty when none can be made.
 CString MakeTempFile(const CString& prefix);
 
-// A new unique file name in the folder of target (the file is created, mode 0600);
-// empty when none can be made.
-CString MakeTempFileBeside(const CString& target);
+// A new, unique file in the temporary folder (mode 0600) whose name starts with prefix,
+// holding the bytes, written through the descriptor that made it; empty when that fails
+// (nothing is left behind then).
+CString WriteNewTempFile(const CString& prefix, const std::vector<uint8_t>& bytes);
 
 // Whole file into memory; false when it cannot be read.
 bool ReadWholeFile(const CString& path, std::vector<uint8_t>& out);
 // Creates or truncates the file and writes the bytes; false when that fails.
 bool WriteWholeFile(const CString& path, const std::vector<uint8_t>& bytes);
-// Writes through a temporary file beside the target and renames it over the target, so
-// the old file stays whole when the write fails.
+// WriteFileSafely (platform/SafeWrite.h): true when the file was written.
 bool WriteFileAtomically(const CString& path, const std::vector<uint8_t>& bytes);
 
 // Names of the entries of a folder that match a wildcard pattern ("*.sdb"), sorted.

@@ -5,7 +5,7 @@
 #include "platform/Archive.h"
 #include "platform/File.h"
 #include "platform/MessageBox.h"
-#include "platform/System.h"
+#include "platform/SafeWrite.h"
 #include "project/Position.h"
 #include "project/ProjectStrings.h"
 
@@ -151,8 +151,15 @@ void CAuftrag::WriteToFile(const CString& path) {
         CArchive ar(bytes, CArchive::store);
         Serialize(ar);
     }
-    if (!WriteFileAtomically(path, bytes))
-        throw CFileException(CFileException::genericException, errno, path);
+    switch (WriteFileSafely(path, bytes)) {
+    case SafeWriteResult::kOk:
+        return;
+    case SafeWriteResult::kReadOnly:
+        throw CFileException(CFileException::accessDenied, EACCES, path);
+    case SafeWriteResult::kFailed:
+        break;
+    }
+    throw CFileException(CFileException::genericException, errno, path);
 }
 
 CAuftrag& GetCurrentAuftrag() {

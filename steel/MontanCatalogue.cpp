@@ -1,14 +1,19 @@
 #include "steel/MontanCatalogue.h"
 
+#include "core/Helpers.h"
 #include "core/PathManager.h"
 #include "platform/File.h"
+#include "platform/MessageBox.h"
 #include "platform/System.h"
 #include "steel/Item.h"
 #include "steel/MosItems.h"
+#include "steel/ProfilDefinition.h"
 
 namespace {
 
 constexpr int32_t kVersion = 27;
+constexpr unsigned kIdCatalogueReadOnly = 74000;
+constexpr unsigned kIdCatalogueNotSaved = 74001;
 // Type id, article length, depth and four indexes: the smallest item entry.
 constexpr uint32_t kSmallestEntry = 4 + 4 + 8 + 4 * 4;
 
@@ -72,7 +77,16 @@ bool CMontanCatalogue::SaveOnce() {
         DestroyAll(m_items);
         return false;
     }
-    return SaveMontanCatalogue(m_items, m_path);
+    m_saveResult = WriteMontanCatalogue(m_items, m_path);
+    return m_saveResult == SafeWriteResult::kOk;
+}
+
+void CMontanCatalogue::SaveOnceReporting() {
+    if (m_saved || SaveOnce() || m_loadFailed)
+        return;
+    const unsigned id =
+        m_saveResult == SafeWriteResult::kReadOnly ? kIdCatalogueReadOnly : kIdCatalogueNotSaved;
+    AfxMessageBox(LoadResStringFormat(id, m_path.str()).c_str(), MB_OK | MB_ICONSTOP);
 }
 
 MontanCatalogue& GetMontanCatalogue() {
@@ -113,6 +127,10 @@ MontanCatalogue LoadMontanCatalogue(const CString& path, bool* failed) {
                 throw "type";
             try {
                 item->Read(f);
+                // A section that cannot exist (no web left, a bar beyond the depth) is never
+                // checked: the file is refused as damaged.
+                if (!MosGeometryPossible(*item))
+                    throw "geometry";
             } catch (...) {
                 item->Destroy();
                 throw;
@@ -135,32 +153,23 @@ bool SaveMontanCatalogue(MontanCatalogue& list) {
 }
 
 bool SaveMontanCatalogue(MontanCatalogue& list, const CString& path) {
-    bool written = false;
-    CString tmp = MakeTempFileBeside(path);
-    if (!tmp.IsEmpty()) {
-        try {
-            CFile f(tmp, CFile::modeWrite | CFile::modeCreate);
-            WriteInt32(f, kVersion);
-            WriteInt32(f, static_cast<int32_t>(list.size()));
-            for (const mos::IItem* item : list) {
-                WriteInt32(f, item->GetType());
-                item->Write(f);
-            }
-            f.Flush();
-            f.Close();
-            SetReadOnly(tmp, false);
-            written = MoveFileReplace(tmp, path);
-        } catch (...) {
-            written = false;
+    return WriteMontanCatalogue(list, path) == SafeWriteResult::kOk;
+}
+
+SafeWriteResult WriteMontanCatalogue(MontanCatalogue& list, const CString& path) {
+    const SafeWriteResult r = WriteFileSafely(path, [&list](CFile& f) {
+        WriteInt32(f, kVersion);
+        WriteInt32(f, static_cast<int32_t>(list.size()));
+        for (const mos::IItem* item : list) {
+            WriteInt32(f, item->GetType());
+            item->Write(f);
         }
-        if (!written)
-            DeleteFile(tmp);
-    }
+    });
     DestroyAll(list);
-    return written;
+    return r;
 }
 
 void SaveMontanCatalogueAtExit() {
     if (CMontanCatalogue* c = Instance())
-        c->SaveOnce();
+        c->SaveOnceReporting();
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The user's steel catalogue, "vededuzera.dat" in the user-data folder.
+#include "platform/SafeWrite.h"
 #include "platform/String.h"
 
 #include <cstdint>
@@ -29,12 +30,17 @@ public:
     // Writes the items (unless the file failed to load) and destroys them; later calls do
     // nothing. True when the file was written.
     bool SaveOnce();
+    // SaveOnce, and a message box when the profiles could not be written.
+    void SaveOnceReporting();
+    // How the one save went (kFailed also before it and after a failed load).
+    SafeWriteResult GetSaveResult() const { return m_saveResult; }
 
 private:
     CString m_path;
     MontanCatalogue m_items;
     bool m_loadFailed = false;
     bool m_saved = false;
+    SafeWriteResult m_saveResult = SafeWriteResult::kFailed;
 };
 
 // The one catalogue, loaded on the first call and written back at program end.
@@ -51,7 +57,10 @@ MontanCatalogue LoadMontanCatalogue(const CString& path, bool* failed);
 // the list. False when nothing was written (the old file, if any, stays whole).
 bool SaveMontanCatalogue(MontanCatalogue& list);
 bool SaveMontanCatalogue(MontanCatalogue& list, const CString& path);
-// Saves the one catalogue once, unless its file failed to load; later calls do nothing.
+// The same, telling a write-protected file (left as it is) from other failures.
+SafeWriteResult WriteMontanCatalogue(MontanCatalogue& list, const CString& path);
+// Saves the one catalogue once, unless its file failed to load; later calls do nothing. A
+// catalogue that cannot be written is reported in a message box.
 void SaveMontanCatalogueAtExit();
 // Reads count bytes; throws the text "failed" when the file yields fewer.
 void ReadExactOrThrow(CFile& file, void* buffer, uint32_t count);

@@ -3,8 +3,10 @@
 #include "steel/BucklingFormulas.h"
 #include "steel/Item.h"
 #include "steel/PlateBuckling.h"
+#include "steel/ProfilDefinition.h"
 #include "steel/ProfilInput.h"
 
+#include <algorithm>
 #include <cmath>
 
 // K offers: loads, material, kElementCount, kHalfSupportAlways, Start(item, ltb),
@@ -13,7 +15,7 @@
 template <class K>
 bool RunNachweis(K& k, const CProfilInput& in, const mos::IItem& item, double& ratio, bool ltb) {
     ratio = 0.0;
-    if (!AcceptNachweisInput(in))
+    if (!AcceptNachweisInput(in) || !MosGeometryPossible(item))
         return false;
     k.loads = MakeNachweisLoads(in, item.GetDepth());
     if (ltb && !LateralTorsionalDivisorUsable(k.loads, K::kHalfSupportAlways))
@@ -30,7 +32,7 @@ bool RunNachweis(K& k, const CProfilInput& in, const mos::IItem& item, double& r
     k.SetElements(el);
     if (!settled)
         return false;
-    double r;
+    double r, axial;
     if (ltb) {
         LateralTorsionalQuantities q =
             ComputeLateralTorsional(k.loads, k.material, k.Section(), k.WeakAxis(),
@@ -40,11 +42,18 @@ bool RunNachweis(K& k, const CProfilInput& in, const mos::IItem& item, double& r
         if (!(q.mKi > 0.0))
             return false;
         r = q.ratio;
-    } else
-        r = ComputeFlexural(k.loads, k.material, k.Section(), k.FlexuralAlpha()).ratio;
-    if (!std::isfinite(r))
+        axial = q.meanN / (q.chiZ * q.nPl);
+    } else {
+        FlexuralQuantities q = ComputeFlexural(k.loads, k.material, k.Section(), k.FlexuralAlpha());
+        r = q.ratio;
+        axial = q.meanN / (q.chi * q.nPl);
+    }
+    if (!std::isfinite(r) || !std::isfinite(axial))
         return false;
-    ratio = std::fabs(r);
+    // Never below the ratio of the axial force alone, which the member must carry in any case:
+    // beyond N/(chi N_pl,d) = 1/a_y the factor k_y turns negative and the bending term would
+    // bring the sum down again.
+    ratio = std::max(std::fabs(r), axial);
     return true;
 }
 

@@ -7,6 +7,9 @@
 namespace {
 constexpr double kEReference = 210000.0;
 constexpr double kFloor = 0.673;
+// A swing of the relaxation that keeps more than this share of the last one is damped.
+constexpr double kSwingKept = 0.9;
+constexpr double kSmallestStep = 1.0 / 1024.0;
 } // namespace
 
 double PlateEulerStress(double t, double c, double e) {
@@ -98,10 +101,12 @@ double OutstandEffectiveWidth(double c, double lambdaP) {
 bool RelaxEffectiveWidths(double* elements, int n,
                           const std::function<void(const double*, double*)>& targets,
                           int maxPasses) {
-    std::vector<double> t(static_cast<size_t>(n)), d(static_cast<size_t>(n));
+    const size_t count = static_cast<size_t>(n);
+    std::vector<double> t(count), d(count), before(count), swing(count);
+    double sum = 0.0;
     auto measure = [&]() {
-        double sum = 0.0;
-        for (int i = 0; i < n; ++i) {
+        sum = 0.0;
+        for (size_t i = 0; i < count; ++i) {
             d[i] = elements[i] - t[i];
             sum += d[i];
         }
@@ -110,13 +115,37 @@ bool RelaxEffectiveWidths(double* elements, int n,
     targets(elements, t.data());
     if (measure() <= 1e-4)
         return true;
+    double step = 0.5;
+    double lastSum = 0.0;
+    int lastSwing = -1;
     for (int pass = 0; pass < maxPasses; ++pass) {
         double m = measure();
-        for (int i = 0; i < n; ++i)
-            elements[i] -= 0.5 * d[i];
+        // The half step overshoots where the targets fall faster than the widths grow: the
+        // state then swings from side to side. A swing that keeps most of the last one halves
+        // the step, down to a floor. The two states of the swing are kept for the end.
+        if (pass > 0 && sum * lastSum < 0.0) {
+            if (std::fabs(sum) > kSwingKept * std::fabs(lastSum))
+                step = std::max(kSmallestStep, 0.5 * step);
+            for (size_t i = 0; i < count; ++i)
+                swing[i] = std::min(before[i], elements[i]);
+            lastSwing = pass;
+        }
+        std::copy(elements, elements + n, before.begin());
+        for (size_t i = 0; i < count; ++i)
+            elements[i] -= step * d[i];
         targets(elements, t.data());
         if (m <= 1e-4)
             return true;
+        lastSum = sum;
     }
-    return false;
+    // Still swinging at the cap (targets that jump between two states): the smaller width of
+    // each element of the two states of the last swing, which is on the safe side. A state
+    // that drifts is not computed.
+    if (lastSwing < maxPasses / 2)
+        return false;
+    for (size_t i = 0; i < count; ++i)
+        if (!std::isfinite(swing[i]))
+            return false;
+    std::copy(swing.begin(), swing.end(), elements);
+    return true;
 }

@@ -32,10 +32,12 @@ double OutstandEffectiveWidth(double c, double lambdaP);
 
 // Passes after which the relaxation gives up.
 constexpr int kEffectiveWidthMaxPasses = 1000;
-// Moves the n elements half-way towards their targets until the signed sum of the
+// Moves the n elements towards their targets, half-way at first, until the signed sum of the
 // differences (x 0.001) is at most 1e-4; targets(elements, out) computes the targets of a
-// state. False when the measure did not fall that far within maxPasses passes (the check
-// is then not computed); the elements hold the last state either way.
+// state. A state that swings from side to side without settling gets smaller steps; one that
+// still swings at the pass cap ends at the smaller width of each element of the two states
+// of its last swing (safe side). False when the measure did not fall that far and the state drifts
+// (the check is then not computed); the elements hold the last state either way.
 bool RelaxEffectiveWidths(double* elements, int n,
                           const std::function<void(const double*, double*)>& targets,
                           int maxPasses = kEffectiveWidthMaxPasses);

@@ -47,6 +47,36 @@ double MosPlateSum(const mos::IItem& item) {
     }
 }
 
+bool MosGeometryPossible(const mos::IItem& item) {
+    const double b = item.GetViewWidth(), h = item.GetDepth();
+    const double tf = item.GetFlangeThickness(), tw = item.GetWebThickness();
+    if (!std::isfinite(h) || !(b > 0.0) || !(tf > 0.0) || !(tw > 0.0))
+        return false;
+    double web = h - 2.0 * tf; // box and H: between the two flanges
+    double flange = b - tw;    // T, H and TR: the two outstands
+    switch (item.GetType()) {
+    case MOS_KASTEN:
+        flange = b - 2.0 * tw;
+        break;
+    case MOS_U:
+        web = h - tf;
+        flange = b - 2.0 * tw;
+        break;
+    case MOS_T:
+        web = h - tf;
+        break;
+    case MOS_TR:
+        if (const auto* tr = dynamic_cast<const mos::CItemTRProfil*>(&item))
+            web = h - tf - tr->GetBarDiameter();
+        else
+            return false;
+        break;
+    default:
+        break;
+    }
+    return web > kTol && flange > kTol;
+}
+
 unsigned CheckMosInput(const mos::IItem& item) {
     const MosKindRules& rules = GetMosKindRules(item.GetType());
     const double depth = item.GetDepth();
@@ -61,6 +91,8 @@ unsigned CheckMosInput(const mos::IItem& item) {
         return rules.leastDepthText;
     if (rules.widthTest && !widthOk)
         return IDS_MOS_VIEW_WIDTH;
+    if (!MosGeometryPossible(item))
+        return IDS_MOS_GEOMETRY;
     return 0;
 }
 

@@ -27,9 +27,14 @@ constexpr unsigned IDS_MOS_NOT_OPTIMISED = 61587;
 constexpr unsigned IDS_MOS_VIEW_WIDTH = 61588;
 constexpr unsigned IDS_MOS_PLATES_FOUND = 61596;
 constexpr unsigned IDS_MOS_NO_PLATES = 61597;
+constexpr unsigned IDS_MOS_GEOMETRY = 73001;
 
 // The plates of the kind that must stay below the depth (mm).
 double MosPlateSum(const mos::IItem& item);
+// True when every plate of the item's section has a size: thicknesses and view width above
+// zero, a web (wall, leg) height left beside the flanges and the bar, and a flange width left
+// beside the webs.
+bool MosGeometryPossible(const mos::IItem& item);
 // The first check the item fails, as its message id; 0 when it passes every check.
 unsigned CheckMosInput(const mos::IItem& item);
 // The number of entries of the kind's web list for the item's material and view width.

@@ -331,9 +331,10 @@ bool TQ_C_VecFont::ReadShapes(VTools::VFStream& s, std::uint32_t dataStart, std:
             AddShape(number, buffer.data() + nameEnd + 1, length - nameEnd - 1);
             ++records;
         }
-        // A few stray bytes, or fewer records than the header counts (the font information
-        // is one of them), mean the file was cut.
-        return r.Left() == 0 && records + 1 >= count;
+        // Up to four bytes after the last record are no record and are left unread; fewer
+        // records than the header counts (the font information is one of them) mean the file
+        // was cut.
+        return records + 1 >= count;
     }
     case KIND_BIGFONT: {
         for (std::uint32_t i = 0; i < count; ++i) {

@@ -53,6 +53,8 @@ BOOL CDialogSchneelast::OnInitDialog() {
 
 void CDialogSchneelast::UpdateControls(bool fromIdle) {
     EnablePageControl(*this, IDC_MODE_ZONES, m_pModel->IsZoneChoiceAllowed());
+    // A place gives zones: offered only where the zone mode is.
+    EnablePageControl(*this, IDC_POSTAL_CODE, m_pModel->IsZoneChoiceAllowed());
     const bool zoneMode = m_pModel->IsZoneMode();
     for (int id : kZoneControls)
         ShowPageControl(*this, id, zoneMode);
@@ -103,15 +105,25 @@ void CDialogSchneelast::OnMap() {
         return;
     m_pModel->SetZone(int32_t(zone));
     m_pModel->SetLowland(lowland != 0);
-    UpdateControls(false);
+    ShowChosenZone();
 }
 
 void CDialogSchneelast::OnPostalCode() {
-    // Only the snow zone and the lowland flag of the place are taken.
+    if (!m_pModel->IsZoneChoiceAllowed())
+        return;
+    // Only the snow zone and the lowland flag of the place are taken; the user asked for the
+    // place's zone, so the dialog goes to the zone mode.
     CPlzRecord record;
     if (!RunPlz(record))
         return;
+    m_pModel->SetMode(0);
     m_pModel->SetZone(int32_t(record.m_nSchneeZone));
     m_pModel->SetLowland(record.m_bTiefebene != 0);
-    UpdateControls(false);
+    ShowChosenZone();
+}
+
+void CDialogSchneelast::ShowChosenZone() {
+    UpdateControls(true);
+    // The typed load keeps what the user typed; it is taken only in typed mode.
+    SetPageControlText(*this, IDC_ALTITUDE, m_pModel->GetAltitudeText());
 }

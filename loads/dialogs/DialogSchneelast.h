@@ -22,6 +22,8 @@ public:
 private:
     void OnMap();
     void OnPostalCode();
+    // After a zone was chosen on the map or by place: the controls and the stored altitude.
+    void ShowChosenZone();
 
     CSchneelastModell* m_pModel;
 };

@@ -49,7 +49,13 @@ CString CDachLastModell::GetSchneelastBodenText() const {
 }
 
 double CDachLastModell::GetTiefebeneFaktor() const {
-    return m_pSnow && m_pSnow->GetLowland() ? 2.3 : 1.0;
+    if (!m_pSnow)
+        return 1.0;
+    // Only a German position by zone: elsewhere the effective value is the typed one.
+    CSnowValue value = GetEffectiveSnowValue();
+    CSchneelastModell model;
+    model.Attach(&value, 0);
+    return model.GetTiefebeneFaktor();
 }
 
 CString CDachLastModell::GetSchneelastzonenText() const {

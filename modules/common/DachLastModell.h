@@ -21,6 +21,7 @@ public:
     // s_k of the snow value in kN/m²; outside Germany always the typed value.
     double GetSchneelastBoden() const;
     CString GetSchneelastBodenText() const;
+    // 2.3 for the lowland flag of a German snow value by zone, else 1.0.
     double GetTiefebeneFaktor() const;
     // "SLZ 1" .. "SLZ 3" for a snow load by zone; empty for a typed one.
     CString GetSchneelastzonenText() const;

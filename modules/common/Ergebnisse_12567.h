@@ -69,6 +69,8 @@ public:
     void SetSlendernessText(const CString& text) { m_strSchlankheit = text; }
     const CString& GetFlexuralBucklingText() const { return m_strBiegeknicken; }
     const CString& GetLateralBucklingText() const { return m_strBiegedrillknicken; }
+    COLORREF GetFlexuralBucklingColor() const { return m_crBiegeknicken; }
+    COLORREF GetLateralBucklingColor() const { return m_crBiegedrillknicken; }
 
 private:
     void SearchProfiles(int serie, int catalogueIndex, double L, double requiredW, double requiredI,

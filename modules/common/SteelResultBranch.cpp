@@ -8,7 +8,6 @@
 #include "project/Auftrag.h"
 #include "project/EinfeldtraegerPosition.h"
 #include "project/ZweifeldtraegerPosition.h"
-#include "steel/BucklingFormulas.h"
 #include "steel/dialogs/DialogMontanstahl.h"
 #include "steel/dialogs/SteelDialogSupport.h"
 #include "steel/Item.h"
@@ -28,6 +27,12 @@ constexpr unsigned IDS_MASSE = 61605;
 constexpr unsigned IDS_KG = 61606;
 constexpr unsigned IDS_NW_BIEGEKNICKEN = 61619;
 constexpr unsigned IDS_NW_BIEGEDRILLKNICKEN = 61620;
+// A check that is not passed.
+constexpr COLORREF kRed = RGB(255, 0, 0);
+// An axial force (kN) or a span moment (kNm) up to this is none.
+constexpr double kNoLoad = 1e-6;
+constexpr unsigned IDS_NACHWEIS_NICHT_MOEGLICH = 73000;
+constexpr unsigned IDS_NICHT_NACHGEWIESEN = 73002;
 
 CString Res(unsigned id) {
     return CString(LoadResString(id).c_str());
@@ -154,30 +159,36 @@ bool CSteelResultBranch::FindCandidate(int catalogueIndex, double requiredW, dou
 
 void CSteelResultBranch::CheckBuckling(CErgebnisse_12567& page) {
     const COLORREF normal = GetSysColor(COLOR_WINDOWTEXT);
-    const COLORREF red = RGB(255, 0, 0);
     CString flexural = L"-", lateral = L"-";
     COLORREF flexuralColor = normal, lateralColor = normal;
     ProfilEntry entry;
     const mos::IItem* item =
         page.GetSelectedEntry(entry) ? MontanCatalogueItem(entry.catalogueIndex) : nullptr;
     const CPosition* position = CurrentPosition();
-    bool failed = false;
+    bool failed = false, notComputed = false;
     if (item && IsCheckedPost(position)) {
         const CBerechnungsErgebnis& r = page.GetResult();
         const std::vector<CProfilInput> inputs = BucklingInputs(
             *position, page.GetLoadCase(), r.spanMoment, r.supportMoment, page.GetSpan());
-        const bool accepted =
-            !inputs.empty() && std::all_of(inputs.begin(), inputs.end(), AcceptNachweisInput);
+        // Without an axial force or a span moment there is nothing the checks cover: "-".
+        // Every other check that does not run is not passed.
+        const bool loaded =
+            !inputs.empty() && std::none_of(inputs.begin(), inputs.end(), [](const auto& in) {
+                return in.axialForce <= kNoLoad || in.spanMoment <= kNoLoad;
+            });
         auto show = [&](bool ran, double ratio, CString& text, COLORREF& color) {
             if (ran) {
                 bool bad = false;
                 text = BucklingRatioText(ratio, bad);
                 if (bad) {
-                    color = red;
+                    color = kRed;
                     failed = true;
                 }
-            } else if (accepted) {
-                text = L" " + Res(IDS_NICHT_BERECHNET);
+            } else if (loaded) {
+                // A check that could not be carried out is not passed.
+                text = L" " + Res(IDS_NICHT_NACHGEWIESEN);
+                color = kRed;
+                notComputed = true;
             }
         };
         double ratio = 0.0;
@@ -199,7 +210,9 @@ void CSteelResultBranch::CheckBuckling(CErgebnisse_12567& page) {
     page.SetBucklingTexts(flexural, flexuralColor, lateral, lateralColor);
     page.SetSlendernessText(
         item ? Format(L" %.2f", item->GetSlenderness(page.GetSpan() * 100.0), 0.0) : CString(L"-"));
-    if (failed)
+    if (notComputed)
+        AfxMessageBox(Res(IDS_NACHWEIS_NICHT_MOEGLICH).GetString(), MB_OK | MB_ICONEXCLAMATION);
+    else if (failed)
         AfxMessageBox(Res(IDS_NACHWEIS_NICHT_ERFUELLT).GetString(), MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -236,10 +249,17 @@ int CSteelResultBranch::PrintRows(const CErgebnisse_12567& page, int catalogueIn
         const int checkX =
             x + std::max(dc->GetTextExtent(flexLabel).cx, dc->GetTextExtent(latLabel).cx) +
             dc->GetTextExtent(CString(L"X")).cx;
+        // A check that is not passed prints red, as the page shows it.
+        auto check = [&](int atY, const CString& text, COLORREF color) {
+            const COLORREF before = color == kRed ? dc->SetTextColor(kRed) : 0;
+            dc->TextOut(checkX, atY, text);
+            if (color == kRed)
+                dc->SetTextColor(before);
+        };
         dc->TextOut(x, flexuralY, flexLabel);
-        dc->TextOut(checkX, flexuralY, page.GetFlexuralBucklingText());
+        check(flexuralY, page.GetFlexuralBucklingText(), page.GetFlexuralBucklingColor());
         dc->TextOut(x, lateralY, latLabel);
-        dc->TextOut(checkX, lateralY, page.GetLateralBucklingText());
+        check(lateralY, page.GetLateralBucklingText(), page.GetLateralBucklingColor());
         last = lateralY;
     }
     return last;

@@ -14,7 +14,6 @@ class IItem;
 
 constexpr unsigned IDS_NICHT_ERFUELLT = 61618;
 constexpr unsigned IDS_NACHWEIS_NICHT_ERFUELLT = 61625;
-constexpr unsigned IDS_NICHT_BERECHNET = 61801;
 
 // The inputs of the buckling checks of a facade post (one) or a two-span post (two), from
 // the position, the result record's moments (kN·cm) and the span L (m); empty for any other

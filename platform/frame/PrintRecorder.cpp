@@ -37,6 +37,8 @@ public:
         d.fontPixels = font.pixelSize();
         d.fontWeight = font.weight();
         d.fontFace = FromQ(font.family());
+        const QColor c = painter()->pen().color();
+        d.color = RGB(c.red(), c.green(), c.blue());
         calls.push_back(d);
     }
     void drawLines(const QLineF* lines, int count) override {

@@ -3,6 +3,7 @@
 // picture drawn, in device units of the sheet (tests, measurements of the print frame).
 #include "platform/String.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/UiTypes.h"
 
 #include <vector>
 
@@ -17,6 +18,8 @@ struct RecordedDrawing {
     int fontPixels;   // text: the font's pixel size
     int fontWeight;   // text: 400 normal, 500 medium, 700 bold
     CString fontFace; // text: the face asked for
+    // text: its colour
+    COLORREF color = 0;
 };
 
 // An A4 portrait sheet of the given resolution; the whole sheet is the drawing rectangle.

@@ -51,16 +51,6 @@ CDialogMontanstahl::CDialogMontanstahl(const double* required, const GlaslastPar
         t = L"-";
 }
 
-CDialogMontanstahl::~CDialogMontanstahl() {
-    DropSnapshot();
-}
-
-void CDialogMontanstahl::DropSnapshot() {
-    for (mos::IItem* item : m_snapshot)
-        item->Destroy();
-    m_snapshot.clear();
-}
-
 void CDialogMontanstahl::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, IDC_MOS_LIST, m_List);
     for (int i = 0; i < 11; ++i)
@@ -69,8 +59,6 @@ void CDialogMontanstahl::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDialogMontanstahl::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (const mos::IItem* item : GetMontanCatalogue())
-        m_snapshot.push_back(item->Clone());
     m_List.SetExtendedStyle(m_List.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
     CRect client;
     m_List.GetClientRect(&client);
@@ -215,16 +203,6 @@ void CDialogMontanstahl::OnOkButton() {
     EndDialog(IDOK);
 }
 
-void CDialogMontanstahl::OnCancel() {
-    // Nothing of this run stays: the catalogue gets back what it held at the start.
-    MontanCatalogue& catalogue = GetMontanCatalogue();
-    for (mos::IItem* item : catalogue)
-        item->Destroy();
-    catalogue = m_snapshot;
-    m_snapshot.clear();
-    CDialog::OnCancel();
-}
-
 void CDialogMontanstahl::OnNew() {
     int kind = 0;
     if (!RunMontanStahlType(&kind))
@@ -293,22 +271,27 @@ void CDialogMontanstahl::OnPaint() {
     PaintSteelPictureFrame(dc, PictureControlRect(this), SelectedItem());
 }
 
+namespace {
+
+// OK gives the selected row's catalogue index. Cancel chooses no profile: the catalogue may
+// have changed under the caller's indexes, so none of them is handed back.
+bool RunCatalogueDialog(CDialogMontanstahl& dialog, int* index) {
+    const bool ok = dialog.DoModal() == IDOK;
+    if (index)
+        *index = ok ? dialog.GetSelectedCatalogueIndex() : -1;
+    return true;
+}
+
+} // namespace
+
 bool RunMontanstahlManager(const double* required, const double* memberLength, int* index,
                            bool showAll) {
     CDialogMontanstahl dialog(required, nullptr, memberLength, index ? *index : -1, showAll);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    if (index)
-        *index = dialog.GetSelectedCatalogueIndex();
-    return true;
+    return RunCatalogueDialog(dialog, index);
 }
 
 bool PickMontanstahlProfile(const GlaslastParameter* glass, int* index, bool showAll) {
     const double zero = 0.0;
     CDialogMontanstahl dialog(nullptr, glass, &zero, index ? *index : -1, showAll);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    if (index)
-        *index = dialog.GetSelectedCatalogueIndex();
-    return true;
+    return RunCatalogueDialog(dialog, index);
 }

@@ -4,7 +4,6 @@
 #include "ui/ListCtrlEx.h"
 
 #include <map>
-#include <vector>
 
 struct GlaslastParameter;
 namespace mos {
@@ -18,20 +17,19 @@ constexpr int IDC_MOS_EDIT = 1338;
 constexpr int IDC_MOS_DELETE = 1339;
 
 // Lists the catalogue's profiles with their values and picture; new, edit and delete change
-// the catalogue at once, cancelling puts it back as it was. As a picker it shows the required
-// values and lets OK pass only on a sufficient profile of the calculation's material.
+// the catalogue at once, and the changes stay however the dialog ends. As a picker it shows
+// the required values and lets OK pass only on a sufficient profile of the calculation's
+// material.
 class CDialogMontanstahl : public CEavDialog {
 public:
     // required: Ix (cm⁴) and Wx (cm³) or null; glass: the glass-load record or null;
     // memberLength in cm; showAll: the manager mode's every material.
     CDialogMontanstahl(const double* required, const GlaslastParameter* glass,
                        const double* memberLength, int initialIndex, bool showAll);
-    ~CDialogMontanstahl() override;
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnPaint() override;
-    void OnCancel() override;
 
     // The catalogue index of the selected row; -1 when none.
     int GetSelectedCatalogueIndex() const;
@@ -49,7 +47,6 @@ private:
     void ShowDetails();
     bool IsShown(const mos::IItem& item) const;
     const mos::IItem* SelectedItem() const;
-    void DropSnapshot();
 
     CListCtrlEx m_List;
     // Type, article, view width, depth, material, Ix, Iy, Wx, Ix req., Iy req., Wx req.
@@ -61,13 +58,12 @@ private:
     const double* m_pMemberLength;
     BYTE m_bShowAll;
     std::map<int, int> m_rowMap;
-    // The catalogue as it was when the dialog opened, restored on cancel.
-    std::vector<mos::IItem*> m_snapshot;
 };
 
-// The manager: true when it ends with OK (also when no profile is selected then), with the
-// selected profile's catalogue index (-1 none) in index; cancel gives false and leaves the
-// index and the catalogue as they were.
+// The manager, with the selected profile's catalogue index in index when it ends with OK (-1
+// when none is selected). Cancel means no profile was chosen: index -1. The catalogue keeps
+// what was made, changed or deleted either way. True in both cases, so that the caller looks
+// its profiles up again.
 bool RunMontanstahlManager(const double* required, const double* memberLength, int* index,
                            bool showAll);
 // The picker of the glass-load transom: the same with the glass-load record.

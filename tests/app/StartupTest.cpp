@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <sys/stat.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,6 +59,20 @@ TEST(Startup, SecondInstanceOfTheSameEditionIsRefused) {
     EXPECT_TRUE(CheckSingleInstance());
     // The other edition's marker is a different one.
     EXPECT_EQ(TryInChild(L"Brevan Kavero"), InstanceLockResult::acquired);
+}
+
+// A running Kavero holds its marker in the user's runtime folder; every test program has a
+// private one instead, so the suite passes while the program is open.
+TEST(Startup, TestProgramsHaveAPrivateRuntimeFolder) {
+    const char* dir = std::getenv("XDG_RUNTIME_DIR");
+    ASSERT_NE(dir, nullptr);
+    EXPECT_EQ(std::string(dir).rfind("/tmp/kvrun", 0), 0u) << dir;
+    struct stat st {};
+    ASSERT_EQ(::stat(dir, &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+    EXPECT_EQ(InstanceLockPath(L"Orvela Kavero"),
+              CString((std::string(dir) + "/Orvela Kavero.lock").c_str()));
 }
 
 TEST(Startup, MarkerFallsBackToThePerUserTemporaryFile) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -157,6 +158,41 @@ TEST_F(MaterialListTest, FileThatCannotBeOpenedIsLeftAlone) {
     }
     ScopedTestHome::Run("chmod 600 '" + user + "'");
     EXPECT_EQ(ScopedTestHome::ReadFile(user), bytes);
+}
+
+// The list's file keeps its mode; a write-protected one is refused with the reason, unchanged.
+TEST_F(MaterialListTest, SavingKeepsTheModeAndRefusesAWriteProtectedFile) {
+    const std::string one =
+        std::string("\x01\0\0\0", 4) + Record(std::string("A\0l\0", 4), 2.3e-05);
+    ScopedTestHome::Run("mkdir -p '" + home.root + "/user/orvela/kavero'");
+    ScopedTestHome::WriteFile(user, one);
+    ScopedTestHome::Run("chmod 640 '" + user + "'");
+    {
+        CMaterialList list(U(), P());
+        list.entries.clear();
+        CString error = L"untouched";
+        EXPECT_TRUE(list.Save(&error));
+        EXPECT_EQ(error, CString(L"untouched"));
+        EXPECT_EQ(ScopedTestHome::ReadFile(user), std::string("\0\0\0\0", 4));
+        struct stat st {};
+        ::stat(user.c_str(), &st);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+        ScopedTestHome::WriteFile(user, one);
+        ScopedTestHome::Run("chmod 444 '" + user + "'");
+        EXPECT_FALSE(list.Save(&error));
+        EXPECT_EQ(error,
+                  CString(L"Die Materialliste konnte nicht gespeichert werden: die Datei \"") +
+                      U() + L"\" ist schreibgeschützt.");
+        EXPECT_FALSE(list.Save());
+        // A file where the folder should be.
+        ScopedTestHome::WriteFile(home.root + "/blocker", "x");
+        CMaterialList elsewhere(CString((home.root + "/blocker/materialdata.dat").c_str()), P());
+        EXPECT_FALSE(elsewhere.Save(&error));
+        EXPECT_NE(error.Find(L"konnte nicht in die Datei"), -1);
+    }
+    EXPECT_EQ(ScopedTestHome::ReadFile(user), one);
+    EXPECT_TRUE(messages.empty());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "core/PathManager.h"
 #include "core/RegistryManager.h"
 #include "core/Variante.h"
+#include "platform/Encoding.h"
+#include "platform/MessageBox.h"
 #include "platform/Registry.h"
 #include "platform/System.h"
 #include "tests/support/TestEnv.h"
@@ -109,6 +111,34 @@ TEST(Settings, DisplayUnitIsWrittenAtTheEnd) {
     again.mode = 0;
 }
 
+// A settings file that may not be written: the setting is refused once with a message, the
+// file keeps its values; the display unit written at program end asks nothing.
+TEST(Settings, AWriteProtectedFileIsReportedOnceAndKept) {
+    ScopedTestHome home;
+    PutDword(HKEY_CURRENT_USER, kMakerKey, L"language", 3);
+    const std::string file = WideToUtf8(RegistryFilePath(false).str());
+    const std::string before = ScopedTestHome::ReadFile(file);
+    ScopedTestHome::Run("chmod 444 '" + file + "'");
+    std::vector<CString> messages;
+    MessageBoxHandler previous =
+        SetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+            messages.push_back(text);
+            return IDOK;
+        });
+    CRegistryManager reg(false);
+    EXPECT_NE(reg.SetLanguage(1), ERROR_SUCCESS);
+    EXPECT_NE(reg.SetArea(2), ERROR_SUCCESS);
+    EXPECT_NE(reg.SetUseCm(false), ERROR_SUCCESS);
+    SetMessageBoxHandler(previous);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], CString(L"Die Einstellungen konnten nicht in die Datei \"") +
+                               RegistryFilePath(false) +
+                               L"\" geschrieben werden (schreibgeschützt oder nicht lesbar). Die "
+                               L"Datei bleibt unverändert; die Änderung wird nicht gespeichert.");
+    EXPECT_EQ(reg.GetLanguage(), 3);
+    EXPECT_EQ(ScopedTestHome::ReadFile(file), before);
+}
+
 TEST(Edition, OnlyExactBrevanSelectsTheBrevanEdition) {
     ScopedTestHome home;
     struct Case {
@@ -154,8 +184,11 @@ TEST(Folders, NormalizeAndSplit) {
     struct {
         const wchar_t* in;
         const wchar_t* out;
-    } cases[] = {{L"/data//", L"/data/"}, {L"/data/", L"/data/"}, {L"", L""},
-                 {L"C:\\a\\b\\", L"C:/a/b/"}, {L"rel", L"rel/"}};
+    } cases[] = {{L"/data//", L"/data/"},
+                 {L"/data/", L"/data/"},
+                 {L"", L""},
+                 {L"C:\\a\\b\\", L"C:/a/b/"},
+                 {L"rel", L"rel/"}};
     for (const auto& c : cases) {
         CString s = c.in;
         NormalizeDirectory(s);

@@ -107,6 +107,7 @@ TEST_F(Schneelast, ATypedGroundSnowLoadSkipsTheAltitude) {
                 EXPECT_FALSE(v.Visible(id)) << id;
             EXPECT_TRUE(v.Visible(kTypedLoad));
             EXPECT_TRUE(v.Visible(kPostalCode));
+            EXPECT_TRUE(v.Enabled(kPostalCode));
         })
         .Type(kTypedLoad, L"10.5")
         .Click(1)
@@ -133,6 +134,7 @@ TEST_F(Schneelast, DutchAndBritishPositionsOnlyTypeTheLoad) {
         user.In(kDialog)
             .Check([](DialogView& v) {
                 EXPECT_FALSE(v.Enabled(kZones));
+                EXPECT_FALSE(v.Enabled(kPostalCode)) << "a place gives zones, not offered here";
                 EXPECT_TRUE(v.Checked(kTyped));
                 EXPECT_TRUE(v.Visible(kTypedLoad));
                 EXPECT_FALSE(v.Visible(kAltitude));

@@ -8,6 +8,7 @@
 #include "loads/LastDatNL.h"
 #include "loads/PlzTable.h"
 #include "loads/SnowValue.h"
+#include "platform/Encoding.h"
 #include "platform/System.h"
 #include "platform/ui/testing/ScriptedUser.h"
 #include "tests/loads_maps/MapsTestSupport.h"
@@ -121,28 +122,51 @@ TEST_F(ZoneChoice, TheSnowDialogTakesZoneAndLowlandFromTheMap) {
     EXPECT_DOUBLE_EQ(value.GetAltitude(), 35.0);
 }
 
+// Both pictures open over typed entries and a clicked zone; the data confirmed afterwards are
+// the entries as typed.
 TEST_F(ZoneChoice, TheInformationPicturesOpenAndChangeNothing) {
     la::CLastDat loads;
-    const la::CLastDat before = loads;
     ScriptedUser user;
     user.In(kDialog)
+        .Click(kModeCountry)
+        .Type(1100, L"12.5")
+        .Type(1101, L"30")
+        .Type(1102, L"18")
+        .Type(1104, L"0.2")
+        .Type(1106, L"7.5")
+        .Click(1196)
+        .Click(1200)
         .Click(1313)
         .In(304)
         .Check([](DialogView& v) { EXPECT_EQ(v.Caption(), CString(L"Wind am Gebäude")); })
         .Click(1)
         .In(kDialog)
-        .Click(kModeCountry)
         .Click(1314)
         .In(314)
         .Check([](DialogView& v) { EXPECT_EQ(v.Caption(), CString(L"Definitionen")); })
         .PressEnter()
         .In(kDialog)
-        .Check([](DialogView& v) { EXPECT_TRUE(v.Checked(kModeCountry)); })
-        .PressEscape();
+        .Check([](DialogView& v) {
+            EXPECT_TRUE(v.Checked(kModeCountry));
+            EXPECT_TRUE(v.Checked(1196)) << "wind zone 3";
+            EXPECT_TRUE(v.Checked(1200)) << "terrain 2";
+            EXPECT_EQ(v.Text(1100), CString(L"12.5"));
+            EXPECT_EQ(v.Text(1106), CString(L"7.5"));
+        })
+        .Click(kOk);
     std::wstring err;
-    EXPECT_FALSE(RunLastannahmen(kElementFacade, &kL, &kB1, &kB2, 1, loads, err));
+    ASSERT_TRUE(RunLastannahmen(kElementFacade, &kL, &kB1, &kB2, 1, loads, err));
     EXPECT_TRUE(user.Done());
-    EXPECT_TRUE(loads.IsEqual(before));
+    EXPECT_EQ(loads.GetCountry(), la::kCountryDE);
+    const auto* de = dynamic_cast<const la::CLastDatDE*>(loads.GetData());
+    ASSERT_TRUE(de);
+    EXPECT_EQ(de->GetWindZone(), 2u);
+    EXPECT_EQ(de->GetTerrain(), 1u);
+    EXPECT_DOUBLE_EQ(de->GetH(), 12.5);
+    EXPECT_DOUBLE_EQ(de->GetB(), 30.0);
+    EXPECT_DOUBLE_EQ(de->GetT(), 18.0);
+    EXPECT_DOUBLE_EQ(de->GetR(), 0.2);
+    EXPECT_DOUBLE_EQ(de->GetZ(), 7.5);
 }
 
 // The postal-code dialog reads the archive delivered in the program folder, once per run.
@@ -224,6 +248,52 @@ TEST_F(PostalCodeChoice, TheSnowDialogTakesSnowZoneAndLowlandButNotTheAltitude) 
     EXPECT_EQ(value.GetZone(), int32_t(berlin.m_nSchneeZone));
     EXPECT_EQ(value.GetLowland(), berlin.m_bTiefebene != 0);
     EXPECT_DOUBLE_EQ(value.GetAltitude(), 35.0);
+}
+
+// A place asked for in the typed mode: the user wants its zone, so the dialog goes to the
+// zone mode with the place's zone and lowland flag, in view; the typed load stays as typed.
+TEST_F(PostalCodeChoice, APlaceChosenInTypedModeSwitchesTheSnowDialogToItsZones) {
+    // A place in the north German lowland.
+    const CPlzRecord* found = nullptr;
+    for (const CPlzRecord& r : CPlzTable::GetInstance())
+        if (r.m_bTiefebene && !found)
+            found = &r;
+    ASSERT_TRUE(found);
+    const CPlzRecord& lowland = *found;
+    const CString plz(Utf8ToWide(lowland.m_strPlz));
+    CSnowValue value;
+    value.SetMode(1);
+    value.SetTypedLoad(0.75);
+    value.SetAltitude(5.0);
+    la::CLastDat loads;
+    ScriptedUser user;
+    user.In(kSnow)
+        .Type(1260, L"1.5")
+        .Click(1156)
+        .In(242)
+        .Type(1234, plz.GetString())
+        .Choose(1106, 0)
+        .Click(1)
+        .In(kSnow)
+        .Check([&](DialogView& v) {
+            EXPECT_TRUE(v.Checked(1263)) << "zone mode";
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(v.Checked(1252 + i), DWORD(i) == lowland.m_nSchneeZone) << i;
+            EXPECT_TRUE(v.Visible(1320));
+            EXPECT_TRUE(v.Checked(1320));
+            EXPECT_EQ(v.Text(1257), CString(L"5.00"));
+        })
+        .Click(1264)
+        .Check([](DialogView& v) { EXPECT_EQ(v.Text(1260), CString(L"1.5")) << "not 0.00"; })
+        .Click(1263)
+        .Click(1);
+    std::wstring err;
+    EXPECT_TRUE(RunSchneelast(value, loads, err));
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(value.GetMode(), 0);
+    EXPECT_EQ(value.GetZone(), int32_t(lowland.m_nSchneeZone));
+    EXPECT_TRUE(value.GetLowland());
+    EXPECT_DOUBLE_EQ(value.GetTypedLoad(), 0.75) << "taken only in typed mode";
 }
 
 } // namespace

@@ -170,6 +170,96 @@ TEST(PlzProvider, NoTemporaryFileMeansNoRecords) {
     EXPECT_TRUE(LeftoverTempFiles(p.home.temp).empty());
 }
 
+std::vector<Row> ManyRows(int n) {
+    std::vector<Row> rows;
+    for (int i = 0; i < n; ++i)
+        rows.push_back({std::to_string(10000 + i), "Ort " + std::to_string(i) + " an der Straße",
+                        "2", 1 + i % 4, i % 2});
+    return rows;
+}
+
+// The plain table with 3000 rows, made in one statement.
+const char* const kThousandsOfRows =
+    "CREATE TABLE plz_wind_snow_DE AS WITH RECURSIVE r(n) AS (SELECT 0 UNION ALL SELECT n + 1 "
+    "FROM r WHERE n < 2999) SELECT printf('%05d', 10000 + n) AS plz, 'Ort ' || n || ' an der "
+    "Straße' AS ort, '2' AS schnee, 1 + n % 4 AS wind, n % 2 AS tief FROM r";
+
+// Databases that would run any query or never end are not read: only a plain table is, read
+// only, and with a row cap and a time limit. A read that fails part-way keeps no row.
+TEST(PlzProvider, HostileOrBrokenDatabasesGiveNoRows) {
+    PlzHome home;
+    struct Case {
+        const char* name;
+        std::string create; // empty: the plain table with the rows
+        std::vector<Row> rows;
+        dp::PlzReadLimits limits;
+        bool damageLastPage;
+    };
+    const dp::PlzReadLimits usual;
+    const std::vector<Case> cases = {
+        {"endless view",
+         "CREATE VIEW plz_wind_snow_DE AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 "
+         "FROM r) SELECT '10115', 'Berlin', '2', 2, 1 FROM r",
+         {},
+         usual,
+         false},
+        {"virtual table",
+         "CREATE VIRTUAL TABLE plz_wind_snow_DE USING fts4(plz, ort, schnee, wind, tief)",
+         {},
+         usual,
+         false},
+        {"more rows than the cap", "", ManyRows(8), {7, std::chrono::milliseconds(5000)}, false},
+        {"out of time", kThousandsOfRows, {}, {200000, std::chrono::milliseconds(0)}, false},
+        {"damaged after many rows", kThousandsOfRows, {}, usual, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string db = home.root + "/kavero.dat";
+        ASSERT_TRUE(MakeDatabase(db, c.rows, c.create));
+        if (c.damageLastPage) {
+            std::string bytes = ScopedTestHome::ReadFile(db);
+            ASSERT_GT(bytes.size(), 8u * 4096);
+            bytes.replace(bytes.size() - 4096, 4096, std::string(4096, '\xFF'));
+            ScopedTestHome::WriteFile(db, bytes);
+        }
+        const std::string archive = home.root + "/kavero.data";
+        ASSERT_TRUE(MakeArchive(archive, db, "kavero.dat", "wsbz"));
+        dp::CDataprovider provider(Wide(archive), "wsbz", c.limits);
+        EXPECT_EQ(provider.GetStatus(), dp::PlzLoadStatus::kUnreadable);
+        EXPECT_TRUE(provider.GetData().empty());
+        EXPECT_TRUE(LeftoverTempFiles(home.temp).empty());
+    }
+    // At the cap itself the table is read whole.
+    const std::string db = home.root + "/kavero.dat";
+    ASSERT_TRUE(MakeDatabase(db, ManyRows(8)));
+    ASSERT_TRUE(MakeArchive(home.root + "/kavero.data", db, "kavero.dat", "wsbz"));
+    dp::CDataprovider atCap(Wide(home.root + "/kavero.data"), "wsbz",
+                            {8, std::chrono::milliseconds(5000)});
+    EXPECT_EQ(atCap.GetStatus(), dp::PlzLoadStatus::kOk);
+    EXPECT_EQ(atCap.GetData().size(), 8u);
+    EXPECT_GE(dp::PlzReadLimits().maxRows, 200000u);
+}
+
+// The database is opened for reading only: the file is never changed by the read.
+TEST(PlzProvider, TheTableIsReadThroughAReadOnlyConnection) {
+    PlzHome home;
+    const std::string db = home.root + "/w.db";
+    ASSERT_TRUE(MakeDatabase(db, ManyRows(3)));
+    dbw_sqlite::CConnection c;
+    c.OpenReadOnly(Utf8ToWide(db), dp::CDataprovider::kMaxValueBytes);
+    dbw_sqlite::CCommand write(c, L"insert into plz_wind_snow_DE values ('1', 'x', '2', 1, 0)");
+    dbw_sqlite::CReader r = write.ExecuteReader();
+    EXPECT_THROW(r.Read(), dbw_sqlite::CSQLiteError);
+    r.Close();
+    c.Close();
+    dbw_sqlite::CConnection check;
+    check.Open(Utf8ToWide(db));
+    dbw_sqlite::CCommand count(check, L"select count(*) from plz_wind_snow_DE");
+    dbw_sqlite::CReader n = count.ExecuteReader();
+    ASSERT_TRUE(n.Read());
+    EXPECT_EQ(n.GetInt(0), 3);
+}
+
 TEST(PlzArchive, EntryReading) {
     PlzHome home;
     const std::string file = home.root + "/payload.bin";

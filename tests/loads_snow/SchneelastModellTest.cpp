@@ -29,28 +29,23 @@ TEST_F(SnowModel, GroundSnowLoadByZoneAndAltitude) {
         double altitude, expected;
     };
     const Case cases[] = {
-        {2, 0, 0.85},      // 0.25 + 1.91 · 0.0339 = 0.315 < 0.85
-        {2, 1000, 4.5475}, // x = 1.5: 0.25 + 1.91 · 2.25
-        {1, 620, 1.375},   // x = 1: (0.19 + 0.91) · 1.25
-        {4, 500, 0.31 + 2.91 * (640.0 / 760) * (640.0 / 760)}, // 2.3736
-        {0, 0, 0.65},
-        {0, 1000, 2.2375}, // 0.19 + 0.91 · 2.25
-        {1, 0, 0.81},
-        {3, 0, 1.06},
-        {3, 1000, 4.5475 * 1.25}, // 5.684375
-        {4, 0, 1.10},
-        {0, 400, 0.65}, // x = 0.7105: 0.649 stays below the minimum
-        {0, 420, 0.19 + 0.91 * (560.0 / 760) * (560.0 / 760)}, // 0.68407
-        {5, 500, 0.0},
-        {-1, 500, 0.0},
+        {2, 0, 0.85},                            // 0.25 + 1.91 · 0.0339 = 0.315 < 0.85
+        {2, 1000, 4.5475},                       // x = 1.5: 0.25 + 1.91 · 2.25
+        {1, 620, 1.375},                         // x = 1: (0.19 + 0.91) · 1.25
+        {4, 500, 2.37360111},                    // x = 16/19: 0.31 + 2.91 · 256/361
+        {0, 0, 0.65},         {0, 1000, 2.2375}, // 0.19 + 0.91 · 2.25
+        {1, 0, 0.81},         {3, 0, 1.06},      {3, 1000, 5.684375}, // (0.25 + 1.91 · 2.25) · 1.25
+        {4, 0, 1.10},         {0, 400, 0.65}, // x = 0.7105: 0.649 stays below the minimum
+        {0, 420, 0.68407202},                 // x = 14/19: 0.19 + 0.91 · 196/361
+        {5, 500, 0.0},        {-1, 500, 0.0},
     };
     for (const Case& c : cases) {
         value.SetZone(c.zone);
         value.SetAltitude(c.altitude);
-        EXPECT_NEAR(model.CalcSchneelastBoden(), c.expected, 1e-12)
+        // The worked values carry eight decimals.
+        EXPECT_NEAR(model.CalcSchneelastBoden(), c.expected, 1e-8)
             << "zone " << c.zone << " at " << c.altitude;
     }
-    EXPECT_NEAR(0.31 + 2.91 * (640.0 / 760) * (640.0 / 760), 2.3736, 1e-4);
 }
 
 TEST_F(SnowModel, TypedLoadIsUsedUnchangedInModeOne) {
@@ -62,11 +57,19 @@ TEST_F(SnowModel, TypedLoadIsUsedUnchangedInModeOne) {
     EXPECT_FALSE(model.IsZoneMode());
 }
 
+// The factor counts in zone mode only, where its check box is shown.
 TEST_F(SnowModel, LowlandFactor) {
     EXPECT_EQ(model.GetTiefebeneFaktor(), 1.0);
     model.SetLowland(true);
     EXPECT_TRUE(value.GetLowland());
     EXPECT_EQ(model.GetTiefebeneFaktor(), 2.3);
+    model.SetMode(1);
+    EXPECT_EQ(model.GetTiefebeneFaktor(), 1.0) << "a flag left in a typed value";
+    EXPECT_TRUE(value.GetLowland());
+    CSnowValue other;
+    other.SetLowland(true);
+    model.Attach(&other, 1);
+    EXPECT_EQ(model.GetTiefebeneFaktor(), 1.0) << "typed only";
 }
 
 TEST_F(SnowModel, AttachWithTypedOnlyForcesModeOne) {

@@ -69,6 +69,32 @@ TEST(DachLastModell, OutsideGermanyTheTypedValueCountsAndThePositionsSnowValueSt
     EXPECT_EQ(model.GetCountry(), la::kCountryNL);
 }
 
+// A lowland flag counts only where the user sees it: a German snow value by zone. Neither a
+// typed value nor a Dutch or British position gets the factor 2.3, and the position's own
+// value is not changed by asking.
+TEST(DachLastModell, TheLowlandFactorCountsOnlyForAGermanValueByZone) {
+    struct Case {
+        const char* name;
+        la::CLastDat load;
+        int mode;
+        double factor;
+    };
+    const Case cases[] = {
+        {"German, by zone", GermanHolder(GermanSite{}), 0, 2.3},
+        {"German, typed", GermanHolder(GermanSite{}), 1, 1.0},
+        {"Dutch, by zone", DutchHolder(DutchSite{}), 0, 1.0},
+        {"Dutch, typed", DutchHolder(DutchSite{}), 1, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CSnowValue snow = Snow(2, 300, 0.7, c.mode, true);
+        CDachLastModell model;
+        model.Attach(&c.load, &snow);
+        EXPECT_DOUBLE_EQ(model.GetTiefebeneFaktor(), c.factor);
+        EXPECT_TRUE(snow.IsEqual(Snow(2, 300, 0.7, c.mode, true)));
+    }
+}
+
 TEST(DachLastModell, VelocityPressureAndTextsComeFromTheAttachedLoadData) {
     const la::CLastDat entered = SpecifiedHolder(0.65, 1.2);
     CDachLastModell model;

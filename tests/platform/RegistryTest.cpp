@@ -4,10 +4,59 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
+
+// Runs fn in a child process without the superuser's rights, so that file modes bind it;
+// the child's result.
+int AsUnprivileged(const std::function<int()>& fn) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(99);
+        ::_exit(fn());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
+}
+
+// A store of the current user with one value; its folders belong to the unprivileged user.
+struct StoredSetting {
+    StoredSetting() {
+        file = home.root + "/home/.config/kavero/registry";
+        HKEY key = nullptr;
+        DWORD v = 3;
+        EXPECT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, L"SOFTWARE\\Orvela\\Kavero", &key),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(RegSetValueEx(key, L"language", REG_DWORD, reinterpret_cast<BYTE*>(&v), 4),
+                  ERROR_SUCCESS);
+        RegCloseKey(key);
+        text = ScopedTestHome::ReadFile(file);
+        if (::geteuid() == 0)
+            ScopedTestHome::Run("chmod 755 '" + home.root + "' && chown -R 65534:65534 '" +
+                                home.root + "/home'");
+    }
+    // 0: the write was refused; 1: it went through.
+    static int TryWrite() {
+        HKEY key = nullptr;
+        if (RegOpenKeyEx(HKEY_CURRENT_USER, L"SOFTWARE\\Orvela\\Kavero", &key) != ERROR_SUCCESS &&
+            RegCreateKeyEx(HKEY_CURRENT_USER, L"SOFTWARE\\Orvela\\Kavero", &key) != ERROR_SUCCESS)
+            return 0;
+        DWORD v = 1;
+        const LONG r = RegSetValueEx(key, L"use_cm", REG_DWORD, reinterpret_cast<BYTE*>(&v), 4);
+        RegCloseKey(key);
+        return r == ERROR_SUCCESS ? 1 : 0;
+    }
+    ScopedTestHome home;
+    std::string file, text;
+};
 
 TEST(Registry, ValuesPersistPerRootAndKey) {
     ScopedTestHome home;
@@ -95,6 +144,40 @@ TEST(Registry, LinesItCannotReadSurviveWritesAndTheFileStaysStable) {
     EXPECT_EQ(RegQueryValueEx(key, L"area", &type, buf, &size), ERROR_SUCCESS);
     EXPECT_EQ(buf[0], 7);
     RegCloseKey(key);
+}
+
+// A store that is there but cannot be read would lose every other setting if written.
+TEST(Registry, AStoreThatCannotBeReadIsNeverWrittenOver) {
+    StoredSetting store;
+    ::chmod(store.file.c_str(), 0200);
+    EXPECT_EQ(AsUnprivileged(&StoredSetting::TryWrite), 0);
+    ::chmod(store.file.c_str(), 0644);
+    EXPECT_EQ(ScopedTestHome::ReadFile(store.file), store.text);
+    // Readable again, the same write goes through.
+    EXPECT_EQ(AsUnprivileged(&StoredSetting::TryWrite), 1);
+    EXPECT_NE(ScopedTestHome::ReadFile(store.file), store.text);
+}
+
+TEST(Registry, AWriteProtectedStoreIsLeftAsItIsAndALinkIsFollowed) {
+    StoredSetting store;
+    ::chmod(store.file.c_str(), 0444);
+    EXPECT_EQ(StoredSetting::TryWrite(), 0);
+    EXPECT_EQ(ScopedTestHome::ReadFile(store.file), store.text);
+    struct stat st {};
+    ::stat(store.file.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+
+    // The store kept elsewhere behind a link (a dotfiles folder): written there, mode kept.
+    const std::string real = store.home.root + "/dotfiles-registry";
+    ScopedTestHome::Run("mv '" + store.file + "' '" + real + "' && chmod 600 '" + real +
+                        "' && ln -s '" + real + "' '" + store.file + "'");
+    EXPECT_EQ(StoredSetting::TryWrite(), 1);
+    ASSERT_EQ(::lstat(store.file.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ::stat(real.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_NE(ScopedTestHome::ReadFile(real).find("[software\\orvela\\kavero]"), std::string::npos);
+    EXPECT_NE(ScopedTestHome::ReadFile(real), store.text);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ProjectTestSupport.h"
 
+#include "platform/Encoding.h"
 #include "platform/File.h"
 #include "platform/MessageBox.h"
 #include "platform/System.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <sys/stat.h>
 
 namespace {
 
@@ -311,6 +313,40 @@ TEST_F(AuftragTest, SavePositionToAnUnreadableFileWritesNothing) {
     EXPECT_NE(a.GetCurrentPosition(), nullptr);
     EXPECT_THROW(a.SavePositionToFile(L"Missing", L"n", L""), CFileException);
     EXPECT_FALSE(FileExists(CAuftrag::GetProjectFilePath(L"Missing")));
+}
+
+// A write-protected project file is refused (the caller reports it), not replaced; a
+// writable one keeps its mode.
+TEST_F(AuftragTest, SavePositionToAWriteProtectedFileIsRefused) {
+    WriteProject(L"RO", {Named(L"x")});
+    const CString path = CAuftrag::GetProjectFilePath(L"RO");
+    const std::string file = WideToUtf8(path.str());
+    ::chmod(file.c_str(), 0640);
+    ScriptedUser user;
+    {
+        CAuftrag a;
+        a.SetCurrentPosition(Named(L""), false);
+        EXPECT_TRUE(a.SavePositionToFile(L"RO", L"y", L""));
+    }
+    struct stat st {};
+    ::stat(file.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    Bytes before;
+    ASSERT_TRUE(ReadWholeFile(path, before));
+    ::chmod(file.c_str(), 0444);
+    CAuftrag a;
+    a.SetCurrentPosition(Named(L""), false);
+    try {
+        a.SavePositionToFile(L"RO", L"z", L"");
+        ADD_FAILURE() << "written";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, CFileException::accessDenied);
+    }
+    Bytes after;
+    ASSERT_TRUE(ReadWholeFile(path, after));
+    EXPECT_EQ(after, before);
+    ::chmod(file.c_str(), 0644);
 }
 
 TEST_F(AuftragTest, AuftragsnummerThatCannotNameAFileIsRefused) {

@@ -1,5 +1,6 @@
 #include "core/PathManager.h"
 #include "platform/File.h"
+#include "platform/MessageBox.h"
 #include "platform/System.h"
 #include "steel/ItemTRProfil.h"
 #include "steel/MontanCatalogue.h"
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -52,7 +54,7 @@ std::string Bytes(const Entry& e) {
 
 // One entry of every kind, in type order.
 const Entry kAllKinds[] = {
-    {MOS_KASTEN, "K-50", 150.0, 1, 1, 4, 2, 0}, {MOS_U, "", 90.5, 0, 2, 9, 9, 0},
+    {MOS_KASTEN, "K-50", 150.0, 1, 1, 4, 2, 0}, {MOS_U, "", 90.5, 1, 2, 9, 8, 0},
     {MOS_T, "T", 80.0, 1, 0, 0, 5, 0},          {MOS_DOPPEL_T, "411450", 200.0, 0, 3, 8, 1, 0},
     {MOS_TR, "TR 36", 120.0, 1, 3, 5, 1, 2},
 };
@@ -238,6 +240,13 @@ TEST_F(CatalogueFile, DamagedFilesAreRefused) {
          {box.type, "X", std::numeric_limits<double>::quiet_NaN(), 0, 0, 3, 3, 0}},
         {"depth infinite", {box.type, "X", std::numeric_limits<double>::infinity(), 0, 0, 3, 3, 0}},
         {"depth 0", {box.type, "X", 0.0, 0, 0, 3, 3, 0}},
+        // Sections that cannot exist: no web height, or no width between or beside the webs.
+        {"H of depth 15 with 10 mm flanges", {MOS_DOPPEL_T, "X", 15, 0, 0, 3, 3, 0}},
+        {"H whose flanges fill the depth", {MOS_DOPPEL_T, "X", 20, 0, 0, 3, 3, 0}},
+        {"T whose flange fills the depth", {MOS_T, "X", 10, 0, 0, 3, 3, 0}},
+        {"TR whose bar is larger than the section", {MOS_TR, "X", 40, 0, 0, 3, 1, 2}},
+        {"U whose legs fill the width", {MOS_U, "X", 100, 0, 0, 3, 8, 0}},
+        {"box whose walls fill the width", {MOS_KASTEN, "X", 100, 1, 2, 3, 9, 0}},
     };
     for (const auto& b : bad)
         ExpectRefused(withEntry(b.e), b.what);
@@ -266,6 +275,47 @@ TEST_F(CatalogueFile, SaveFailuresLeaveNothingHalfWritten) {
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(Files(), std::vector<CString>{L"vededuzera.dat"});
     EXPECT_TRUE(DirectoryExists(P()));
+}
+
+// The catalogue keeps its file's mode; a write-protected file is left whole and the user is
+// told at program end that the session's profiles could not be kept.
+TEST_F(CatalogueFile, SavingKeepsTheModeAndReportsAWriteProtectedFile) {
+    Write(AllKindsFile());
+    ::chmod(path.c_str(), 0640);
+    {
+        CMontanCatalogue c(P());
+        ASSERT_EQ(c.Items().size(), 5u);
+        EXPECT_TRUE(c.SaveOnce());
+    }
+    EXPECT_EQ(Read(), AllKindsFile());
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    std::vector<CString> messages;
+    MessageBoxHandler previous =
+        SetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+            messages.push_back(text);
+            return IDOK;
+        });
+    {
+        CMontanCatalogue c(P());
+        ::chmod(path.c_str(), 0444);
+        MontanCatalogue fewer = LoadMontanCatalogue(P(), nullptr);
+        EXPECT_EQ(WriteMontanCatalogue(fewer, P()), SafeWriteResult::kReadOnly);
+        EXPECT_TRUE(fewer.empty());
+        c.SaveOnceReporting();
+        EXPECT_EQ(c.GetSaveResult(), SafeWriteResult::kReadOnly);
+        c.SaveOnceReporting(); // saved once: nothing more
+    }
+    SetMessageBoxHandler(previous);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0],
+              CString(L"Der Stahlprofil-Katalog konnte nicht gespeichert werden: die "
+                      L"Datei \"") +
+                  P() + L"\" ist schreibgeschützt. Die Änderungen dieser Sitzung gehen verloren.");
+    EXPECT_EQ(Read(), AllKindsFile());
+    EXPECT_EQ(Files(), std::vector<CString>{L"vededuzera.dat"});
 }
 
 TEST_F(CatalogueFile, ReadExactOrThrowAndFileName) {

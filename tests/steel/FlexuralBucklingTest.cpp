@@ -180,11 +180,13 @@ TEST(FlexuralBuckling, StainlessTakesItsOwnModulusAndYieldStrength) {
 
 TEST(FlexuralBuckling, RatioIsAbsoluteInEveryKindAndTheFlagMovesTheForce) {
     // N 100 at the reference face (e = −h) with a tiny span moment: M+ = 50·(−50)·0.001
-    // + 0.02 = −2.48, so the H's r = 0.037202 + 0.157463 − 2.48/10.734545 = −0.036365.
+    // + 0.02 = −2.48, so the H's r = 0.037202 + 0.157463 − 2.48/10.734545 = −0.036365. Its
+    // absolute value lies below the ratio of the axial force alone, N/(chi·N_pl,d) =
+    // 0.157463, which is the ratio then.
     mos::CItemDoppelTProfil h;
     double ratio = 0;
     ASSERT_TRUE(h.CheckFlexuralBuckling(CProfilInput(false, 0, 100, 0, 0.02, 3, -100), ratio));
-    EXPECT_NEAR(ratio, 0.03636477, 1e-7);
+    EXPECT_NEAR(ratio, 0.157463, 1e-6);
     // The flag with e 0 puts the force at the reference face too: the same lever a = −z_c.
     double flagged = 0;
     ASSERT_TRUE(h.CheckFlexuralBuckling(CProfilInput(true, 0, 100, 0, 0.02, 3, 0), flagged));
@@ -248,19 +250,6 @@ TEST(FlexuralBuckling, EveryKindUnderLoadsThatReducePlates) {
     ASSERT_TRUE(n.Biegedrillknicken(in, h, ratio));
     EXPECT_LT(n.hw1 + n.hw2, 290.0 - 50.0);
     EXPECT_NEAR(ratio, 1.49887, 1e-5);
-}
-
-TEST(FlexuralBuckling, OverloadedSlenderSectionsAreNotComputed) {
-    // A 300 mm T with 5 mm plates far beyond its strength: the web's effective height
-    // swings between two states from pass to pass and never settles. The check reports
-    // that it was not computed instead of running on.
-    mos::CItemTProfil t;
-    t.SetDepth(300);
-    t.SetFlangeIndex(0);
-    t.SetWebIndex(0);
-    double ratio = 9;
-    EXPECT_FALSE(t.CheckLateralTorsionalBuckling(CProfilInput(false, 0, 30, 0, 1.5, 3, 0), ratio));
-    EXPECT_EQ(ratio, 0.0);
 }
 
 // A kind whose targets never settle: the check is reported as not computed.

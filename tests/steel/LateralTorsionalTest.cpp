@@ -1,18 +1,22 @@
 #include "steel/BucklingFormulas.h"
 #include "steel/ItemDoppelTProfil.h"
 #include "steel/ItemKastenProfil.h"
+#include "steel/ItemTProfil.h"
 #include "steel/ItemUProfil.h"
 #include "steel/MosItems.h"
 #include "steel/NachweisDoppelT.h"
 #include "steel/NachweisKasten.h"
+#include "steel/NachweisRun.h"
 #include "steel/NachweisT.h"
 #include "steel/NachweisU.h"
+#include "steel/ProfilDefinition.h"
 #include "steel/ProfilInput.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -231,6 +235,96 @@ TEST(LateralTorsional, NoCriticalMomentIsNotComputed) {
         // The flexural check has no critical moment and runs on both.
         EXPECT_TRUE(item->CheckFlexuralBuckling(CProfilInput(false, 0, 50, -5, 2, 3, 0), ratio));
     }
+}
+
+// Overloaded slender T sections (b 50, plates 5 mm, N_o 0, e 0) whose web target falls about
+// three times as fast as the web grows: the half step swung between two states (the 160 mm
+// T between 78.02 and 83.61 mm) and the check ended "not computed". Worked by hand: the
+// flange stays whole (sigma_F below the 1975 N/mm² at which lp reaches 0.7), and the web
+// settles where its target min(h_w, h_w·0.7/lp) + t_f equals h_f.
+//   h 160, N 20, M_f 2, L 5: h_f = 80.349, A = 6.2675 cm², z_c = 133.350, I_y = 42.132,
+//   sigma_W1 = 736.69, sigma_W2 = −13.70, psi = −0.0186, k = 1.7989, lp = 1.43996;
+//   I_z = 5.2868, I_T = 0.52229, c = 31.036, lambda = 544.40, chi_z = 0.026905,
+//   N_pl,d = 136.745, M_ki = 1.4603, M_R = 0.68934, kappa_M = 0.90430, M+ = 2.2665;
+//   a_y = 0.9, k_y = 1 − 0.9·10/(0.026905·136.745) = −1.4462, so that
+//   r = 2.7180 − 1.4462·2.2665/(0.90430·0.68934) = −2.5403; the axial force alone needs
+//   10/(0.026905·136.745) = 2.7180, which is the ratio.
+//   h 300, N 30, M_f 1.5, L 3: h_f = 101.254, A = 7.3127, z_c = 264.181, psi = 0.00431,
+//   k = 1.6787, lp = 2.14537, chi_z = 0.061614, kappa_M = 0.96767, k_y = 0.10151, r = 1.8519.
+TEST(LateralTorsional, OverloadedSlenderTSettlesWhereTheWebMeetsItsTarget) {
+    struct {
+        double depth, n, mf, length, webHeight, ratio;
+    } cases[] = {
+        {160, 20, 2, 5, 80.349, 2.7180},
+        {300, 30, 1.5, 3, 101.254, 1.8519},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.depth);
+        mos::CItemTProfil t;
+        t.SetDepth(c.depth);
+        t.SetFlangeIndex(0);
+        t.SetWebIndex(0);
+        mos::CNachweisT k;
+        double ratio = 0.0;
+        ASSERT_TRUE(
+            RunNachweis(k, CProfilInput(false, 0, c.n, 0, c.mf, c.length, 0), t, ratio, true));
+        // Within what the measure lets stand (0.1 mm over both elements).
+        EXPECT_NEAR(k.bf, 50.0, 0.05);
+        EXPECT_NEAR(k.hf, c.webHeight, 0.1);
+        EXPECT_NEAR(ratio, c.ratio, 0.006);
+        double again = 0.0;
+        ASSERT_TRUE(t.CheckLateralTorsionalBuckling(
+            CProfilInput(false, 0, c.n, 0, c.mf, c.length, 0), again));
+        EXPECT_EQ(again, ratio);
+    }
+}
+
+// Both checks of the item run and give a ratio under single-span loads and under those of the
+// lower span of a two-span post (the upper span's force at its end, a support moment, the
+// force at the other face).
+void ExpectBothChecksComputed(const mos::IItem& item, const std::string& what) {
+    for (double n : {5.0, 20.0, 60.0})
+        for (double mf : {0.5, 2.0, 6.0})
+            for (double length : {2.0, 5.0})
+                for (bool twoSpan : {false, true}) {
+                    const CProfilInput in =
+                        twoSpan ? CProfilInput(true, n / 2, n, -1.2 * mf, mf, length, 10.0)
+                                : CProfilInput(false, 0, n, 0, mf, length, 0);
+                    double flexural = 0.0, lateral = 0.0;
+                    EXPECT_TRUE(item.CheckFlexuralBuckling(in, flexural) &&
+                                item.CheckLateralTorsionalBuckling(in, lateral))
+                        << what << ", N " << n << ", M_f " << mf << ", L " << length
+                        << (twoSpan ? ", two spans" : "");
+                    EXPECT_TRUE(std::isfinite(flexural) && flexural > 0.0) << what;
+                    EXPECT_TRUE(std::isfinite(lateral) && lateral > 0.0) << what;
+                }
+}
+
+// Every admissible section of every kind settles. The half step alone left 3 % of the T
+// cases unsettled.
+TEST(LateralTorsional, EveryAdmissibleSectionIsComputed) {
+    int sections = 0;
+    for (int type = 0; type < 5; ++type)
+        for (int width = 0; width < 2; ++width)
+            for (int depth = 30; depth <= 400; depth += 10)
+                for (int flange = 0; flange <= 8; ++flange)
+                    for (int web = 0; web <= 8; ++web) {
+                        ItemPtr item(CreateMosItem(type));
+                        auto& plates = dynamic_cast<mos::CItem&>(*item);
+                        plates.SetWidthIndex(width);
+                        plates.SetDepth(depth);
+                        plates.SetFlangeIndex(flange);
+                        plates.SetWebIndex(web);
+                        if (CheckMosInput(plates) != 0 || web >= MosWebEntryCount(plates))
+                            continue;
+                        ++sections;
+                        ExpectBothChecksComputed(
+                            *item, "type " + std::to_string(type) + ", b index " +
+                                       std::to_string(width) + ", h " + std::to_string(depth) +
+                                       ", t_f index " + std::to_string(flange) + ", t_w index " +
+                                       std::to_string(web));
+                    }
+    EXPECT_GT(sections, 5000);
 }
 
 TEST(LateralTorsional, InteractionFactorCaps) {

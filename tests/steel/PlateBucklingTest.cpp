@@ -163,6 +163,46 @@ TEST(EffectiveWidthRelaxation, GivesUpAfterItsPassCap) {
     EXPECT_FALSE(RelaxEffectiveWidths(el, 1, nan));
 }
 
+TEST(EffectiveWidthRelaxation, ASwingThatShrinksKeepsTheHalfStep) {
+    // Targets 80 − 1.2·(x − 80): each half step lands on the other side, one tenth as far
+    // (20, −2, 0.2, −0.02); the fourth pass measures 2.2·0.02·0.001 ≤ 1e-4 and applies its
+    // update.
+    int calls = 0;
+    double el[1] = {100.0};
+    auto falling = [&](const double* e, double* t) {
+        ++calls;
+        t[0] = 80.0 - 1.2 * (e[0] - 80.0);
+    };
+    EXPECT_TRUE(RelaxEffectiveWidths(el, 1, falling));
+    EXPECT_EQ(calls, 5);
+    EXPECT_NEAR(el[0], 80.002, 1e-9);
+}
+
+TEST(EffectiveWidthRelaxation, ASwingThatDoesNotShrinkIsDampedUntilItSettles) {
+    // Targets 80 − 3.15·(x − 80), as steep as the web of an overloaded T: the half step
+    // overshoots further every pass. Smaller steps settle it where x = target within the
+    // measure: |x − T(x)| = 4.15·|x − 80| ≤ 0.1 before the last update.
+    double el[1] = {83.6};
+    auto steep = [](const double* e, double* t) { t[0] = 80.0 - 3.15 * (e[0] - 80.0); };
+    EXPECT_TRUE(RelaxEffectiveWidths(el, 1, steep));
+    EXPECT_NEAR(el[0], 80.0, 0.025);
+}
+
+TEST(EffectiveWidthRelaxation, TargetsThatJumpEndAtTheSmallerOfTheTwoStates) {
+    // Below 80 mm the target is 90, from 80 on it is 70: no state is its own target. The
+    // steps shrink to their floor about 80; the pass cap then takes the smaller width of the
+    // last two states (safe side), a width just below the jump.
+    double el[2] = {84.0, 30.0};
+    auto jump = [](const double* e, double* t) {
+        t[0] = e[0] < 80.0 ? 90.0 : 70.0;
+        t[1] = 30.0;
+    };
+    EXPECT_TRUE(RelaxEffectiveWidths(el, 2, jump));
+    EXPECT_LT(el[0], 80.0);
+    EXPECT_GT(el[0], 79.9);
+    EXPECT_EQ(el[1], 30.0);
+}
+
 template <class N, class I> N StartedCheck(I& item, bool ltb) {
     N n;
     n.material = MosCheckMaterial(item.GetMaterial());

@@ -55,10 +55,46 @@ TEST(MosInputCheck, NamesTheFirstFailedCheckInTheKindsOrder) {
         {"TR at 59 with small plates", MOS_TR, 59, 0, 0, 0, 0, 0, 61592},
         {"U at 39", MOS_U, 39, 0, 0, 0, 0, 0, 61591},
         {"U at 40", MOS_U, 40, 0, 0, 0, 0, 0, 0},
+        // Beyond the kind's checks: a plate of no thickness or a view width of none.
+        {"H web index outside the table", MOS_DOPPEL_T, 100, 0, 3, -1, 0, 0, 73001},
+        {"T view width index 2", MOS_T, 100, 2, 3, 3, 0, 0, 73001},
     };
     for (const Case& c : cases) {
         ItemPtr item = Make(c.type, c.depth, c.width, c.flange, c.web, c.material, c.bar);
         EXPECT_EQ(CheckMosInput(*item), c.expected) << c.what;
+    }
+}
+
+TEST(MosGeometry, EveryPlateMustHaveASize) {
+    struct Case {
+        const char* what;
+        int type;
+        double depth;
+        int width, flange, web, bar;
+        bool possible;
+    };
+    // Thickness indexes: 0 → 5 mm, 3 → 10, 8 → 25, 9 → 30; bar index 2 → 36 mm.
+    const Case cases[] = {
+        {"H of depth 15 with 10 mm flanges", MOS_DOPPEL_T, 15, 0, 3, 3, 0, false},
+        {"H whose flanges fill the depth", MOS_DOPPEL_T, 20, 0, 3, 3, 0, false},
+        {"H with 0.1 mm of web", MOS_DOPPEL_T, 20.1, 0, 3, 3, 0, true},
+        {"box whose flanges fill the depth", MOS_KASTEN, 20, 0, 3, 3, 0, false},
+        {"box whose walls fill the width", MOS_KASTEN, 100, 1, 3, 9, 0, false},
+        {"box with room between its walls", MOS_KASTEN, 100, 1, 3, 8, 0, true},
+        {"U whose base fills the depth", MOS_U, 10, 0, 3, 3, 0, false},
+        {"U whose legs fill the width", MOS_U, 100, 0, 3, 8, 0, false},
+        {"T whose flange fills the depth", MOS_T, 10, 0, 3, 3, 0, false},
+        {"T with a web", MOS_T, 10.5, 0, 3, 3, 0, true},
+        {"T with a 30 mm web in a 50 mm view", MOS_T, 100, 0, 3, 9, 0, true},
+        {"TR whose bar is larger than the section", MOS_TR, 40, 0, 3, 1, 2, false},
+        {"TR whose bar and flange fill the depth", MOS_TR, 46, 0, 3, 1, 2, false},
+        {"TR with a web under its bar", MOS_TR, 47, 0, 3, 1, 2, true},
+        {"no web thickness", MOS_DOPPEL_T, 100, 0, 3, 10, 0, false},
+        {"no view width", MOS_DOPPEL_T, 100, 2, 3, 3, 0, false},
+    };
+    for (const Case& c : cases) {
+        ItemPtr item = Make(c.type, c.depth, c.width, c.flange, c.web, 2, c.bar);
+        EXPECT_EQ(MosGeometryPossible(*item), c.possible) << c.what;
     }
 }
 

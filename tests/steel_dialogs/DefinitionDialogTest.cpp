@@ -164,6 +164,39 @@ TEST_F(SteelDialogs, WidthAndPlateChecksComeInEachKindsOrder) {
     EXPECT_DOUBLE_EQ(box->GetDepth(), 100);
 }
 
+TEST_F(SteelDialogs, SectionsWithoutAWebAreRefused) {
+    // An H of depth 15 with 10 mm flanges, and a TR whose 36 mm bar and 10 mm flange do not
+    // fit into 40 mm: no section values are shown.
+    const double length = 0.0;
+    ItemPtr h(CreateMosItem(MOS_DOPPEL_T));
+    ScriptedUser user;
+    user.In(IDD_MOS_DOPPEL_T)
+        .Type(IDC_MOS_DEPTH, L"15")
+        .PressTab()
+        .Answer(Text(61581).c_str())
+        .In(IDD_MOS_DOPPEL_T)
+        .Check([](DialogView& v) { EXPECT_EQ(v.Text(IDC_MOS_IX), L"-"); })
+        .PressEscape();
+    EXPECT_FALSE(
+        RunDialogMontanStahlDoppelTProfile(h.get(), &length, nullptr, nullptr, false, h.get()));
+    EXPECT_TRUE(user.Done());
+
+    ItemPtr tr(CreateMosItem(MOS_TR));
+    ScriptedUser user2;
+    user2.In(IDD_MOS_TR)
+        .Choose(IDC_MOS_BAR, L"36")
+        .Type(IDC_MOS_DEPTH, L"40")
+        .PressTab()
+        .Answer(Text(61581).c_str())
+        .In(IDD_MOS_TR)
+        .Check([](DialogView& v) { EXPECT_EQ(v.Text(IDC_MOS_WX), L"-"); })
+        .PressEscape();
+    EXPECT_FALSE(
+        RunDialogMontanStahlTRProfile(tr.get(), &length, nullptr, nullptr, false, tr.get()));
+    EXPECT_TRUE(user2.Done());
+    EXPECT_DOUBLE_EQ(tr->GetDepth(), 100);
+}
+
 TEST_F(SteelDialogs, AWrongDepthIsReportedOnceAndCancelShowsNothing) {
     ItemPtr h(CreateMosItem(MOS_DOPPEL_T));
     const double length = 0.0;

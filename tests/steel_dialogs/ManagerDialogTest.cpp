@@ -1,5 +1,5 @@
 // The catalogue manager and picker with the scripted user: the rows shown, the picker's
-// refusals, new, edit and delete, and cancel putting the catalogue back.
+// refusals, new, edit and delete, and cancel keeping them while choosing no profile.
 #include "tests/modules_common/ResultTestSupport.h"
 
 #include "app/RunSeams.h"
@@ -93,7 +93,7 @@ TEST_F(SteelManager, ThePickerListsTheCalculationsMaterialAndRefusesWeakProfiles
     EXPECT_EQ(index, 0);
 }
 
-TEST_F(SteelManager, NewEditAndDeleteChangeTheCatalogueAndCancelPutsItBack) {
+TEST_F(SteelManager, NewEditAndDeleteChangeTheCatalogueAndCancelKeepsThem) {
     int index = -1;
     const double length = 0.0;
     ScriptedUser user;
@@ -129,18 +129,22 @@ TEST_F(SteelManager, NewEditAndDeleteChangeTheCatalogueAndCancelPutsItBack) {
         .Check([](DialogView& v) { EXPECT_EQ(v.Cell(IDC_MOS_LIST, 2, 3), L"150"); })
         .Screenshot(ScreenshotPath(rt::Catalogue::HomeRoot(), "steel_manager.png"))
         .PressEscape();
-    EXPECT_FALSE(RunMontanstahlManager(nullptr, &length, &index, true));
+    // Cancelled with the new profile selected: it stays, but no profile is chosen.
+    index = 0;
+    EXPECT_TRUE(RunMontanstahlManager(nullptr, &length, &index, true));
     EXPECT_TRUE(user.Done());
     EXPECT_EQ(index, -1);
-    EXPECT_EQ(Types(), (std::vector<int>{MOS_DOPPEL_T, MOS_KASTEN, MOS_U}));
+    ASSERT_EQ(Types(), (std::vector<int>{MOS_DOPPEL_T, MOS_KASTEN, MOS_TR}));
+    EXPECT_EQ(GetMontanCatalogue()[2]->GetArticleNumber(), L"TR-neu");
+    EXPECT_EQ(GetMontanCatalogue()[2]->GetDepth(), 150.0);
 
-    // The same with OK keeps the changes.
+    // OK keeps the changes too, and hands back the selected profile.
     ScriptedUser user2;
     user2.In(IDD_MONTANSTAHL).Choose(IDC_MOS_LIST, 0).Click(IDC_MOS_DELETE).Click(IDOK);
     EXPECT_TRUE(RunMontanstahlManager(nullptr, &length, &index, true));
     EXPECT_TRUE(user2.Done());
     EXPECT_EQ(index, 0);
-    EXPECT_EQ(Types(), (std::vector<int>{MOS_KASTEN, MOS_U}));
+    EXPECT_EQ(Types(), (std::vector<int>{MOS_KASTEN, MOS_TR}));
 }
 
 TEST_F(SteelManager, DeletingTheOnlyShownRowEmptiesTheDetailsButNotTheRequiredValues) {
@@ -164,11 +168,11 @@ TEST_F(SteelManager, DeletingTheOnlyShownRowEmptiesTheDetailsButNotTheRequiredVa
         .Answer(Text(61593).c_str())
         .In(IDD_MONTANSTAHL)
         .Click(IDCANCEL);
-    EXPECT_FALSE(RunMontanstahlManager(required, &length, &index, false));
+    EXPECT_TRUE(RunMontanstahlManager(required, &length, &index, false));
     EXPECT_TRUE(user.Done());
-    // Cancelled: both steel profiles are back, the stainless one was never touched.
-    EXPECT_EQ(Types(), (std::vector<int>{MOS_DOPPEL_T, MOS_KASTEN, MOS_U}));
-    EXPECT_EQ(index, 2);
+    // Cancelled: both steel profiles stay deleted, the stainless one was never touched.
+    EXPECT_EQ(Types(), (std::vector<int>{MOS_KASTEN}));
+    EXPECT_EQ(index, -1);
 }
 
 TEST_F(SteelManager, TheMenuCommandOpensTheManagerOnEveryMaterial) {
@@ -198,9 +202,9 @@ TEST_F(SteelManager, AnEmptyPickerAsksForAProfileAndEditWithoutSelectionOnlyBeep
         .Answer(Text(61593).c_str())
         .In(IDD_MONTANSTAHL)
         .Click(IDCANCEL);
-    EXPECT_FALSE(RunMontanstahlManager(required, &length, &index, false));
+    EXPECT_TRUE(RunMontanstahlManager(required, &length, &index, false));
     EXPECT_TRUE(user.Done());
-    EXPECT_EQ(index, 4);
+    EXPECT_EQ(index, -1);
 }
 
 TEST_F(SteelManager, TheGlassLoadPickerChecksTheRequiredIy) {
@@ -226,9 +230,9 @@ TEST_F(SteelManager, TheGlassLoadPickerChecksTheRequiredIy) {
         .Answer(Text(61594).c_str())
         .In(IDD_MONTANSTAHL)
         .Click(IDCANCEL);
-    EXPECT_FALSE(PickMontanstahlProfile(&glass, &index, false));
+    EXPECT_TRUE(PickMontanstahlProfile(&glass, &index, false));
     EXPECT_TRUE(user.Done());
-    EXPECT_EQ(index, 2);
+    EXPECT_EQ(index, -1);
 }
 
 } // namespace

@@ -73,6 +73,19 @@ protected:
         UsePosition(p);
         return p;
     }
+    // A two-span post of spans 3.0 and 1.5 m on the catalogue's first profile.
+    CPosition* TwoSpanPost() {
+        auto* post = new CZweifeldtraegerWinsogAnprallPosition(L"Z1");
+        post->m_nIndex = 0;
+        post->m_dFeldbreiteLinks = 1.5;
+        post->m_dFeldbreiteRechts = 1.5;
+        post->m_dGlasschichten = 20;
+        post->m_dStablaengeL1 = 3.0;
+        post->m_dStablaengeL2 = 1.5;
+        UsePosition(post);
+        input.L = 3.0;
+        return post;
+    }
     // The expected check texts of the item for the post.
     void Expected(const mos::IItem& item, const CPosition& position, CString& flexural,
                   CString& lateral, bool& failed) {
@@ -153,15 +166,7 @@ TEST_F(SteelResult, TheCatalogueProfileIsCheckedShownAndPrinted) {
 }
 
 TEST_F(SteelResult, TheTwoSpanPostShowsTheLargerRatioOfItsTwoSpans) {
-    auto* post = new CZweifeldtraegerWinsogAnprallPosition(L"Z1");
-    post->m_nIndex = 0;
-    post->m_dFeldbreiteLinks = 1.5;
-    post->m_dFeldbreiteRechts = 1.5;
-    post->m_dGlasschichten = 20;
-    post->m_dStablaengeL1 = 3.0;
-    post->m_dStablaengeL2 = 1.5;
-    UsePosition(post);
-    input.L = 3.0;
+    CPosition* post = TwoSpanPost();
     input.loadCase = 2;
     input.record.supportMoment = -180.0;
     const mos::IItem& h = *GetMontanCatalogue()[0];
@@ -188,6 +193,100 @@ TEST_F(SteelResult, TheTwoSpanPostShowsTheLargerRatioOfItsTwoSpans) {
     ASSERT_EQ(input.DoModal(), IDOK);
     EXPECT_EQ(result.DoModal(), IDC_BEENDEN);
     EXPECT_TRUE(user.Done());
+}
+
+// A support moment of more than twice the span moment leaves the lateral-torsional check
+// without a critical moment: it cannot be carried out, and the profile does not pass.
+TEST_F(SteelResult, ACheckThatCannotBeCarriedOutIsShownAndPrintedAsNotPassed) {
+    TwoSpanPost();
+    input.record.supportMoment = -600.0; // M_s −9 kNm against M_f 3.75 kNm
+    const CString notComputed = L" nicht nachgewiesen!";
+    const std::string pdf = ScreenshotPath(Catalogue::HomeRoot(), "steel_sheet_not_computed.pdf");
+    SetPrintDialogHandler([&](PrintTarget& target) {
+        target.outputFile = CString(Utf8ToWide(pdf));
+        return true;
+    });
+    ScriptedUser user;
+    user.In(kInputPage)
+        .Click(IDC_WEITER)
+        .Answer(LoadResString(73000).c_str())
+        .In(IDD_ERGEBNISSE_12567)
+        .Check([&](DialogView& v) {
+            EXPECT_NE(v.Text(1033), L"-");
+            EXPECT_NE(v.Text(1033), notComputed);
+            EXPECT_EQ(v.Text(1034), notComputed);
+        })
+        .Screenshot(ScreenshotPath(Catalogue::HomeRoot(), "steel_result_not_computed.png"))
+        .Click(IDC_ERG_DRUCKEN)
+        .Click(IDC_BEENDEN);
+    ASSERT_EQ(input.DoModal(), IDOK);
+    EXPECT_EQ(result.DoModal(), IDC_BEENDEN);
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(result.GetLateralBucklingColor(), RGB(255, 0, 0));
+    EXPECT_EQ(ScopedTestHome::ReadFile(pdf).rfind("%PDF", 0), 0u);
+
+    const auto calls = RecordPrintedPage(&view, 300);
+    auto colorOf = [&](const CString& s) {
+        for (const auto& c : calls)
+            if (c.kind == RecordedDrawing::text && c.string == s)
+                return c.color;
+        return COLORREF(0xFFFFFFFF);
+    };
+    EXPECT_EQ(colorOf(notComputed), RGB(255, 0, 0));
+    EXPECT_EQ(colorOf(L"NW Biegedkn.:"), RGB(0, 0, 0));
+}
+
+// M_s = −2·M_f makes the divisor of the moment ratios zero: neither check can be carried out.
+TEST_F(SteelResult, AZeroDivisorOfTheMomentRatiosIsNotPassedEither) {
+    TwoSpanPost();
+    input.record.supportMoment = -500.0; // M_s −7.5 kNm, M_f 3.75 kNm
+    ScriptedUser user;
+    user.In(kInputPage)
+        .Click(IDC_WEITER)
+        .Answer(LoadResString(73000).c_str())
+        .In(IDD_ERGEBNISSE_12567)
+        .Check([](DialogView& v) {
+            EXPECT_EQ(v.Text(1033), L" nicht nachgewiesen!");
+            EXPECT_EQ(v.Text(1034), L" nicht nachgewiesen!");
+        })
+        .Click(IDC_BEENDEN);
+    ASSERT_EQ(input.DoModal(), IDOK);
+    EXPECT_EQ(result.DoModal(), IDC_BEENDEN);
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(result.GetFlexuralBucklingColor(), RGB(255, 0, 0));
+}
+
+// Cancel keeps what was changed in the catalogue and chooses no profile: the page does not go
+// on with an index whose profile was deleted.
+TEST_F(SteelResult, CancellingTheManagerKeepsItsChangesAndChoosesNoProfile) {
+    CPosition* position = Post(0);
+    CString flexural, lateral;
+    bool failed = false;
+    Expected(*GetMontanCatalogue()[0], *position, flexural, lateral, failed);
+    ScriptedUser user;
+    user.In(kInputPage).Click(IDC_WEITER);
+    if (failed)
+        user.Answer(LoadResString(IDS_NACHWEIS_NICHT_ERFUELLT).c_str());
+    user.In(IDD_ERGEBNISSE_12567)
+        .Check([](DialogView& v) { EXPECT_EQ(v.Count(IDC_ERG_PROFILE), 1); })
+        .Click(IDC_ERG_DEFINE_PROFILE)
+        .In(IDD_MONTANSTAHL)
+        .Click(IDC_MOS_DELETE)
+        .Check([](DialogView& v) { EXPECT_EQ(v.Count(IDC_MOS_LIST), 0); })
+        .PressEscape()
+        .In(IDD_ERGEBNISSE_12567)
+        .Check([](DialogView& v) {
+            EXPECT_EQ(v.Count(IDC_ERG_PROFILE), 0);
+            EXPECT_EQ(v.Text(1014), L"Bitte wählen Sie ein ausreichend dimensioniertes Profil!");
+            EXPECT_EQ(v.Text(1033), L"-");
+            EXPECT_EQ(v.Text(1034), L"-");
+        })
+        .Click(IDC_BEENDEN);
+    ASSERT_EQ(input.DoModal(), IDOK);
+    EXPECT_EQ(result.DoModal(), IDC_BEENDEN);
+    EXPECT_TRUE(user.Done());
+    ASSERT_EQ(GetMontanCatalogue().size(), 1u);
+    EXPECT_EQ(GetMontanCatalogue()[0]->GetType(), MOS_KASTEN);
 }
 
 TEST_F(SteelResult, AStainlessProfileInASteelCalculationIsNoCandidate) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 using namespace fonttest;
@@ -125,6 +126,20 @@ TEST_F(VecFontFiles, UnifontCarriesItsInformationAndTwoByteNumbers) {
     EXPECT_NEAR(e.max.y, 0, 1e-9);
 }
 
+TEST_F(VecFontFiles, UnifontWithUpToFourBytesAfterItsLastRecordLoads) {
+    // Fewer than five bytes cannot hold a record: they are left unread.
+    for (const char* tail : {"x", "xy", "xyz", "\0\0\0\0"}) {
+        const Bytes f = GoodUnifont() + Bytes(tail, tail[0] ? std::strlen(tail) : 4);
+        TQ_C_VecFont font;
+        ASSERT_TRUE(LoadBytes(font, f)) << f.size();
+        EXPECT_EQ(font.GetKind(), TQ_C_VecFont::KIND_UNIFONT);
+        EXPECT_STREQ(font.GetFontName().c_str(), "uni");
+        EXPECT_EQ(font.GetLineSpacing(), 10);
+        EXPECT_NE(font.FindShape(32), nullptr);
+        EXPECT_NE(font.FindShape(0x4E2D), nullptr);
+    }
+}
+
 TEST_F(VecFontFiles, BigfontLeadBytesAndShapes) {
     TQ_C_VecFont font;
     ASSERT_TRUE(LoadBytes(font, GoodBigfont()));
@@ -195,7 +210,7 @@ TEST_F(VecFontFiles, DamagedFilesAreRefusedWhole) {
         {"unifont information beyond the file", patch16(uni, 29, 60000)},
         {"unifont record beyond the file", patch16(uni, 31 + 10 + 2, 3000)},
         {"unifont record of length 0", patch16(uni, 31 + 10 + 2, 0)},
-        {"unifont with stray bytes", uni + "xyz"},
+        {"unifont with five bytes after its last record", uni + "xyzwv"},
         {"unifont counting more shapes", patch32(uni, 25, 9)},
         {"bigfont without ranges", patch16(big, 29, 0)},
         {"bigfont ranges beyond the file", patch16(big, 29, 9000)},
