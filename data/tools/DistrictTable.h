@@ -95,10 +95,11 @@ public:
 
     size_t DistrictCount() const { return m_Districts.size(); }
 
-    // The zones of a place of that municipality; false when the place is left out or its
-    // district is unknown.
-    bool ZonesOf(const std::string& key, const std::string& place, SiteZones& out) const {
-        if (key.size() != 8 || m_LeftOut.count(key) || PartOf(m_LeftOutParts, key, place))
+    // The zones of a place of that municipality; false when its district is unknown.
+    // leftOut: the published snow zone has no rule in the program (the wind zone still holds).
+    bool Find(const std::string& key, const std::string& place, SiteZones& out,
+              bool& leftOut) const {
+        if (key.size() != 8)
             return false;
         auto d = m_Districts.find(key.substr(0, 5));
         if (d == m_Districts.end())
@@ -109,10 +110,15 @@ public:
         for (const auto& [part, entry] : m_Parts)
             if (part.first == key && IsPlace(place, part.second))
                 Overlay(zones, entry);
-        if (zones.wind < 0 || zones.snow < 0 || zones.lowland < 0)
-            return false;
-        out = {zones.wind, zones.snow, zones.lowland};
+        leftOut = m_LeftOut.count(key) || PartOf(m_LeftOutParts, key, place) || zones.snow < 0;
+        out = {zones.wind, leftOut ? 0 : zones.snow, zones.lowland};
         return true;
+    }
+
+    // The zones of a place of the list; false when it is left out or its district is unknown.
+    bool ZonesOf(const std::string& key, const std::string& place, SiteZones& out) const {
+        bool leftOut = false;
+        return Find(key, place, out, leftOut) && !leftOut;
     }
 
 private:
