@@ -71,11 +71,11 @@ bool CZoneMapDialog::MaskPixelAt(int x, int y, int& column, int& row) const {
 
 bool CZoneMapDialog::HitTest(int x, int y, DWORD& zone) {
     int column = 0, row = 0;
-    DWORD word = 0;
-    if (!MaskPixelAt(x, y, column, row) || !ReadMaskWord(m_Mask, column, row, word))
+    DWORD colour = 0;
+    if (!MaskPixelAt(x, y, column, row) || !ReadMaskColour(m_Mask, column, row, colour))
         return false;
     for (size_t i = 0; i < m_Zones.size(); ++i)
-        if (m_Zones[i].word == word) {
+        if (m_Zones[i].colour == colour) {
             zone = static_cast<DWORD>(i);
             return true;
         }

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-// One zone of a mask: the word its colour gives and the string of its name.
+// One zone of a mask: its colour (MaskColourOf) and the string of its name.
 struct ZoneMaskEntry {
-    DWORD word;
+    DWORD colour;
     UINT textId;
 };
 

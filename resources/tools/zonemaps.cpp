@@ -23,7 +23,9 @@
 #include <QPolygonF>
 #include <QRegion>
 
+#include <cmath>
 #include <cstdio>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -92,7 +94,22 @@ struct ZoneDef {
     std::vector<Layer> layers;
     std::vector<Ring> marks;
     QPainterPath lowland; // in picture coordinates, in place of the marks
+    // Zones drawn from places: the zone and lowland flag of every pixel (-1 none) and the
+    // places' own pixels, which the border line of the masks leaves as they are.
+    std::vector<int> grid, lowGrid;
+    std::vector<QPoint> keep;
 };
+
+// Puts the places' own pixels back after the border line: a click on a town on the coast or
+// at the border gives its zone.
+void KeepPlacePixels(QImage& img, const ZoneDef& zones, const std::vector<int>& grid,
+                     const std::function<QColor(int)>& colour) {
+    for (const QPoint& at : zones.keep) {
+        const int v = grid[static_cast<size_t>(at.y() * img.width() + at.x())];
+        if (v >= 0)
+            img.setPixelColor(at, colour(v));
+    }
+}
 
 std::map<std::string, ZoneDef> ReadZones(const std::string& path) {
     std::map<std::string, ZoneDef> maps;
@@ -207,20 +224,23 @@ QPainterPath FramePath(const mapframe::Frame& f) {
 // The zones in the country: the map colours, or exactly the mask colours without smoothing.
 void PaintZones(QPainter& p, const MapSpec& spec, const ZoneDef& zones, const QPainterPath& country,
                 bool mask) {
-    p.save();
-    p.setClipPath(country);
     for (const Layer& layer : zones.layers) {
-        const QPainterPath area = layer.frame             ? FramePath(spec.frame)
-                                  : !layer.area.isEmpty() ? layer.area
-                                                          : RingPath(spec.frame, layer.ring);
+        // Areas drawn from places already lie inside the country (and on its small islands).
+        const bool fromPlaces = !layer.area.isEmpty();
+        const QPainterPath area = layer.frame  ? FramePath(spec.frame)
+                                  : fromPlaces ? layer.area
+                                               : RingPath(spec.frame, layer.ring);
+        p.save();
+        if (!fromPlaces)
+            p.setClipPath(country);
         p.fillPath(area, mask ? spec.mask[layer.zone] : spec.shown[layer.zone]);
         if (!mask && !layer.frame) {
             p.setPen(QPen(spec.shown[layer.zone].darker(135), 0.9));
             p.setBrush(Qt::NoBrush);
             p.drawPath(area);
         }
+        p.restore();
     }
-    p.restore();
 }
 
 void DrawLegend(QPainter& p, const MapSpec& spec, bool lowland, QPointF at) {
@@ -339,6 +359,12 @@ void ZonesFromPlaces(const mapframe::Frame& f, const QPainterPath& country,
         QPainter p(&inside);
         p.fillPath(country, Qt::white);
     }
+    // A place whose own pixel falls just off the outline (small islands) keeps its pixel.
+    for (const MapPlace& pl : places) {
+        const int x = static_cast<int>(std::floor(pl.x)), y = static_cast<int>(std::floor(pl.y));
+        if (x >= 0 && y >= 0 && x < f.width && y < f.height)
+            inside.setPixelColor(x, y, Qt::white);
+    }
     const size_t n = static_cast<size_t>(f.width * f.height);
     std::vector<int> windGrid(n, -1), snowGrid(n, -1), lowGrid(n, -1);
     for (int y = 0; y < f.height; ++y)
@@ -367,6 +393,16 @@ void ZonesFromPlaces(const mapframe::Frame& f, const QPainterPath& country,
     for (int z = 0; z <= noZone; ++z)
         snow.layers.push_back({z, false, {}, PixelArea(snowGrid, f.width, f.height, z)});
     snow.lowland = PixelArea(lowGrid, f.width, f.height, 1);
+    wind.grid = windGrid;
+    snow.grid = snowGrid;
+    snow.lowGrid = lowGrid;
+    for (const MapPlace& pl : places) {
+        const QPoint at(static_cast<int>(std::floor(pl.x)), static_cast<int>(std::floor(pl.y)));
+        if (at.x() >= 0 && at.y() >= 0 && at.x() < f.width && at.y() < f.height) {
+            wind.keep.push_back(at);
+            snow.keep.push_back(at);
+        }
+    }
 }
 
 // The map picture: sea, neighbours, the zones, the lowland, the border, towns and legend.
@@ -412,6 +448,8 @@ QImage DrawMask(int nc, const MapSpec& spec, const ZoneDef& zones) {
     const QPainterPath country = PathOf(spec.frame, ReadCountry(nc, spec.country));
     PaintZones(p, spec, zones, country, true);
     p.strokePath(country, QPen(Qt::black, 1));
+    p.end();
+    KeepPlacePixels(img, zones, zones.grid, [&](int z) { return spec.mask[z]; });
     return img;
 }
 
@@ -422,9 +460,12 @@ QImage DrawLowlandMask(int nc, const MapSpec& spec, const ZoneDef& zones) {
     p.setClipPath(country);
     for (const Ring& r : zones.marks)
         p.fillPath(RingPath(spec.frame, r), QColor(252, 0, 7));
-    p.fillPath(zones.lowland, QColor(252, 0, 7));
     p.setClipping(false);
+    p.fillPath(zones.lowland, QColor(252, 0, 7));
     p.strokePath(country, QPen(Qt::black, 1));
+    p.end();
+    KeepPlacePixels(img, zones, zones.lowGrid,
+                    [](int low) { return low ? QColor(252, 0, 7) : QColor(Qt::white); });
     return img;
 }
 
