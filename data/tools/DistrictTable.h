@@ -3,6 +3,7 @@
 // postal-code list (data/plz/places.txt), read by the archive builder and the map tool.
 #include "data/tools/SourceText.h"
 
+#include <cstdio>
 #include <map>
 #include <set>
 #include <sstream>
@@ -202,6 +203,16 @@ inline bool LoadPlaces(const std::string& path, std::vector<Place>& places, std:
         places.push_back(p);
     }
     return true;
+}
+
+// Both files, for the tools; false after writing the reason to stderr.
+inline bool LoadPlacesAndDistricts(const char* placesPath, const char* districtsPath,
+                                   std::vector<Place>& places, DistrictTable& districts) {
+    std::string error;
+    if (LoadPlaces(placesPath, places, error) && districts.Load(districtsPath, error))
+        return true;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
 }
 
 } // namespace datatools

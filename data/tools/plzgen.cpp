@@ -29,13 +29,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: plzgen <places.txt> <districts.txt> <out.sqlite>\n");
         return 2;
     }
-    std::string error;
     std::vector<datatools::Place> places;
     datatools::DistrictTable districts;
-    if (!datatools::LoadPlaces(argv[1], places, error) || !districts.Load(argv[2], error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    if (!datatools::LoadPlacesAndDistricts(argv[1], argv[2], places, districts))
         return 1;
-    }
     std::remove(argv[3]);
     sqlite3* db = nullptr;
     if (sqlite3_open(argv[3], &db) != SQLITE_OK) {

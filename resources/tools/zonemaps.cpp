@@ -500,13 +500,10 @@ int main(int argc, char** argv) {
                              "<districts.txt> <folder>\n");
         return 2;
     }
-    std::string error;
     std::vector<datatools::Place> places;
     datatools::DistrictTable districts;
-    if (!datatools::LoadPlaces(argv[3], places, error) || !districts.Load(argv[4], error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    if (!datatools::LoadPlacesAndDistricts(argv[3], argv[4], places, districts))
         return 1;
-    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     for (const char* name : {"Liberation Sans", "Arial", "DejaVu Sans"})
