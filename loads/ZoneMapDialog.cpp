@@ -53,9 +53,11 @@ void CZoneMapDialog::OnPaint() {
     dc.FillSolidRect(&r, RGB(255, 255, 255));
     const int x0 = r.left + (r.right - r.left - m_Map.GetWidth()) / 2;
     const int y0 = r.top + (r.bottom - r.top - m_Map.GetHeight()) / 2;
-    if (!m_Map.IsEmpty())
-        m_Map.Draw(&dc, x0, y0);
     m_Origin = CPoint(x0, y0);
+    if (!m_Map.IsEmpty()) {
+        m_Map.Draw(&dc, x0, y0);
+        PaintOverMap(dc);
+    }
 }
 
 bool CZoneMapDialog::MaskPixelAt(int x, int y, int& column, int& row) const {

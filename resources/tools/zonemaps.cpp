@@ -434,7 +434,9 @@ QImage DrawMap(int nc, const MapSpec& spec, const ZoneDef& zones, const std::vec
     }
     p.strokePath(country, QPen(kBorder, 1.4));
     DrawTowns(p, f, towns);
-    DrawLegend(p, spec, HasLowland(zones), legendAt);
+    // The ice map's legend is drawn by the program, in its language (legendAt off the picture).
+    if (legendAt.x() >= 0)
+        DrawLegend(p, spec, HasLowland(zones), legendAt);
     p.setPen(QPen(QColor(110, 110, 110), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, f.width - 1, f.height - 1));
@@ -642,7 +644,7 @@ int main(int argc, char** argv) {
     ok &= Save(DrawMap(nc, snow, snowZones, townsDE, legendDE), dir, 272, "snow_map");
     ok &= Save(DrawMask(nc, snow, snowZones), dir, 273, "snow_mask");
     ok &= Save(DrawLowlandMask(nc, snow, snowZones), dir, 313, "snow_lowland_mask");
-    ok &= Save(DrawMap(nc, ice, zones.at("ice"), townsDE, legendDE), dir, 317, "ice_map");
+    ok &= Save(DrawMap(nc, ice, zones.at("ice"), townsDE, QPointF(-1, -1)), dir, 317, "ice_map");
     ok &= Save(DrawMask(nc, ice, zones.at("ice")), dir, 318, "ice_mask");
     const QString cursor = dir + QStringLiteral("/250_map_cursor.png");
     ok &= DrawCursor().save(cursor, "PNG");

@@ -416,9 +416,11 @@ TEST(ZoneMapDialogs, EnglishAndFrench) {
         DWORD zone = 0;
         BYTE lowland = 0;
         EXPECT_FALSE(RunSchneeKarte(zone, lowland));
+        // The legend of the ice map is drawn in the program's language.
         user.In(319)
             .MouseMove(oberhof.x, oberhof.y)
             .Check([&](DialogView& v) { EXPECT_EQ(v.Text(1332), CString(c.zone)); })
+            .Screenshot(ShotPath(std::string("ice_") + c.shot))
             .Click(2);
         EXPECT_FALSE(RunKarteEislasten(zone));
         EXPECT_TRUE(user.Done());
