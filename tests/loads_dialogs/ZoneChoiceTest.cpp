@@ -253,10 +253,10 @@ TEST_F(PostalCodeChoice, TheSnowDialogTakesSnowZoneAndLowlandButNotTheAltitude) 
 // A place asked for in the typed mode: the user wants its zone, so the dialog goes to the
 // zone mode with the place's zone and lowland flag, in view; the typed load stays as typed.
 TEST_F(PostalCodeChoice, APlaceChosenInTypedModeSwitchesTheSnowDialogToItsZones) {
-    // A place in the north German lowland.
+    // A place in the north German lowland, found by its postal code.
     const CPlzRecord* found = nullptr;
     for (const CPlzRecord& r : CPlzTable::GetInstance())
-        if (r.m_bTiefebene && !found)
+        if (r.m_bTiefebene && !r.m_strPlz.empty() && !found)
             found = &r;
     ASSERT_TRUE(found);
     const CPlzRecord& lowland = *found;
