@@ -1,11 +1,11 @@
 #include "app/KaveroView.h"
 
-#include "app/PictureText.h"
 #include "app/PrintFrame.h"
 #include "core/Helpers.h"
 #include "core/Variante.h"
 #include "platform/ui/DC.h"
 #include "platform/Version.h"
+#include "ui/PictureText.h"
 #include "ui/PrintLines.h"
 
 CKaveroView* g_pActiveView = nullptr;

@@ -1,14 +1,12 @@
-// Times the postal-code lookup: reading an archive of 8,000 places once (unpack, decrypt,
-// inflate, checksum, temporary database, query), and one keystroke of the dialog's filters
-// over those 8,000 places (the text change, the list refilled and painted).
-//   plz_benchmark [runs]
+// Times the postal-code lookup on the delivered archive (about 11,500 places): reading it once
+// (unpack, decrypt, inflate, checksum, temporary database, query), and one keystroke of the
+// dialog's filters over all its places (the text change, the list refilled and painted).
+//   plz_benchmark [runs] [archive]
 #include "loads/Dataprovider.h"
 #include "loads/dialogs/Plz.h"
 #include "platform/Encoding.h"
 #include "platform/System.h"
 #include "platform/ui/UserInterface.h"
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,59 +19,8 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int kPlaces = 8000;
-
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
-}
-
-const char* const kNames[] = {"Berlin",       "Hamburg",    "München",   "Köln",      "Frankfurt",
-                              "Stuttgart",    "Düsseldorf", "Leipzig",   "Dortmund",  "Essen",
-                              "Bremen",       "Dresden",    "Hannover",  "Nürnberg",  "Duisburg",
-                              "Bochum",       "Wuppertal",  "Bielefeld", "Bonn",      "Münster",
-                              "Mannheim",     "Karlsruhe",  "Augsburg",  "Wiesbaden", "Aachen",
-                              "Braunschweig", "Kiel",       "Chemnitz",  "Halle",     "Magdeburg"};
-
-// Postal codes spread over all leading digits, as a real table's are.
-std::string CodeOf(int i) {
-    char code[8];
-    std::snprintf(code, sizeof code, "%05d", (i * 12497 + 1067) % 100000);
-    return code;
-}
-
-std::string NameOf(int i) {
-    const int n = sizeof kNames / sizeof kNames[0];
-    return std::string(kNames[i % n]) + " " + std::to_string(i / n + 1);
-}
-
-bool MakeArchive(const std::string& dir, std::string& archive) {
-    const std::string db = dir + "/kavero.dat";
-    sqlite3* s = nullptr;
-    if (sqlite3_open(db.c_str(), &s) != SQLITE_OK)
-        return false;
-    sqlite3_exec(s,
-                 "CREATE TABLE plz_wind_snow_DE (plz TEXT, ort TEXT, schnee TEXT, wind "
-                 "INTEGER, tief INTEGER); BEGIN",
-                 nullptr, nullptr, nullptr);
-    sqlite3_stmt* ins = nullptr;
-    sqlite3_prepare_v2(s, "INSERT INTO plz_wind_snow_DE VALUES (?, ?, ?, ?, ?)", -1, &ins, nullptr);
-    const char* snow[] = {"1", "1a", "2", "2a", "3"};
-    for (int i = 0; i < kPlaces; ++i) {
-        sqlite3_reset(ins);
-        const std::string code = CodeOf(i), name = NameOf(i);
-        sqlite3_bind_text(ins, 1, code.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(ins, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(ins, 3, snow[i % 5], -1, SQLITE_STATIC);
-        sqlite3_bind_int(ins, 4, i % 4 + 1);
-        sqlite3_bind_int(ins, 5, i % 3 == 0);
-        sqlite3_step(ins);
-    }
-    sqlite3_finalize(ins);
-    sqlite3_exec(s, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(s);
-    archive = dir + "/kavero.data";
-    const std::string cmd = "cd '" + dir + "' && zip -q -X -P wsbz kavero.data kavero.dat";
-    return std::system(cmd.c_str()) == 0;
 }
 
 struct Stats {
@@ -96,13 +43,7 @@ Stats Summarise(std::vector<double> ms) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    char templ[] = "/tmp/kvplzbenchXXXXXX";
-    const char* dir = ::mkdtemp(templ);
-    std::string archive;
-    if (!dir || !MakeArchive(dir, archive)) {
-        std::fprintf(stderr, "cannot make the archive\n");
-        return 1;
-    }
+    const std::string archive = argc > 2 ? argv[2] : KV_PLZ_ARCHIVE;
 
     std::vector<double> load;
     std::vector<CPlzRecord> table;
@@ -111,6 +52,10 @@ int main(int argc, char** argv) {
         dp::CDataprovider provider(CString(Utf8ToWide(archive)), "wsbz");
         load.push_back(Ms(Clock::now() - t0));
         table = provider.GetData();
+    }
+    if (table.empty()) {
+        std::fprintf(stderr, "%s: no places read\n", archive.c_str());
+        return 1;
     }
     const Stats l = Summarise(load);
     std::printf("archive of %zu places read once: mean %.2f ms, median %.2f ms, worst %.2f ms "
@@ -159,6 +104,5 @@ int main(int argc, char** argv) {
     std::printf("of which the comparisons alone: mean %.2f ms, worst %.2f ms (%zu matches)\n",
                 m.mean, m.worst, hits);
     dlg.DestroyWindow();
-    std::system((std::string("rm -rf '") + dir + "'").c_str());
     return 0;
 }

@@ -10,17 +10,17 @@ constexpr UINT kFrame = 1273;
 constexpr UINT kZoneText = 1272;
 constexpr UINT kLowlandMask = 313;
 constexpr UINT kLowlandText = 61549;
-constexpr DWORD kLowlandWord = MaskWordOf(252, 0, 7);
+constexpr DWORD kLowlandColour = MaskColourOf(252, 0, 7);
 
 } // namespace
 
 CDialogSchneeKarte::CDialogSchneeKarte(CWnd* parent)
     : CZoneMapDialog(kTemplateId, kFrame, kZoneText, 272, 273,
-                     {{MaskWordOf(166, 202, 240), 61469},
-                      {MaskWordOf(64, 128, 192), 61470},
-                      {MaskWordOf(0, 128, 192), 61471},
-                      {MaskWordOf(0, 96, 192), 61472},
-                      {MaskWordOf(0, 64, 128), 61473}},
+                     {{MaskColourOf(166, 202, 240), 61469},
+                      {MaskColourOf(64, 128, 192), 61470},
+                      {MaskColourOf(0, 128, 192), 61471},
+                      {MaskColourOf(0, 96, 192), 61472},
+                      {MaskColourOf(0, 64, 128), 61473}},
                      parent) {
     // Enter picks nothing: only a click into a zone or "Abbrechen" ends the map.
     MapCommand(IDOK, [] {});
@@ -36,8 +36,9 @@ bool CDialogSchneeKarte::HitTest(int x, int y, DWORD& zone) {
     int column = 0, row = 0;
     if (!MaskPixelAt(x, y, column, row))
         return false;
-    DWORD word = 0;
-    m_bTiefebene = ReadMaskWord(m_Lowland, column, row, word) && word == kLowlandWord ? 1 : 0;
+    DWORD colour = 0;
+    m_bTiefebene =
+        ReadMaskColour(m_Lowland, column, row, colour) && colour == kLowlandColour ? 1 : 0;
     return CZoneMapDialog::HitTest(x, y, zone);
 }
 

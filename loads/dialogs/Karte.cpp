@@ -10,14 +10,14 @@ constexpr UINT kZoneText = 1239;
 
 std::vector<ZoneMaskEntry> ZonesOf(int mode) {
     if (mode == 0)
-        return {{MaskWordOf(1, 128, 1), 61458},
-                {MaskWordOf(170, 212, 1), 61459},
-                {MaskWordOf(255, 170, 1), 61460},
-                {MaskWordOf(255, 1, 1), 61461}};
+        return {{MaskColourOf(1, 128, 1), 61458},
+                {MaskColourOf(170, 212, 1), 61459},
+                {MaskColourOf(255, 170, 1), 61460},
+                {MaskColourOf(255, 1, 1), 61461}};
     if (mode == 2)
-        return {{MaskWordOf(255, 0, 0), 61458},
-                {MaskWordOf(255, 170, 1), 61459},
-                {MaskWordOf(170, 212, 1), 61460}};
+        return {{MaskColourOf(255, 0, 0), 61458},
+                {MaskColourOf(255, 170, 1), 61459},
+                {MaskColourOf(170, 212, 1), 61460}};
     return {};
 }
 

@@ -7,4 +7,8 @@ class CKarteEislasten : public CZoneMapDialog {
 public:
     static constexpr UINT kTemplateId = 319;
     explicit CKarteEislasten(CWnd* parent = nullptr);
+
+protected:
+    // The legend, in the program's language: the caption and the names of the four zones.
+    void PaintOverMap(CDC& dc) override;
 };

@@ -53,9 +53,11 @@ void CZoneMapDialog::OnPaint() {
     dc.FillSolidRect(&r, RGB(255, 255, 255));
     const int x0 = r.left + (r.right - r.left - m_Map.GetWidth()) / 2;
     const int y0 = r.top + (r.bottom - r.top - m_Map.GetHeight()) / 2;
-    if (!m_Map.IsEmpty())
-        m_Map.Draw(&dc, x0, y0);
     m_Origin = CPoint(x0, y0);
+    if (!m_Map.IsEmpty()) {
+        m_Map.Draw(&dc, x0, y0);
+        PaintOverMap(dc);
+    }
 }
 
 bool CZoneMapDialog::MaskPixelAt(int x, int y, int& column, int& row) const {
@@ -71,11 +73,11 @@ bool CZoneMapDialog::MaskPixelAt(int x, int y, int& column, int& row) const {
 
 bool CZoneMapDialog::HitTest(int x, int y, DWORD& zone) {
     int column = 0, row = 0;
-    DWORD word = 0;
-    if (!MaskPixelAt(x, y, column, row) || !ReadMaskWord(m_Mask, column, row, word))
+    DWORD colour = 0;
+    if (!MaskPixelAt(x, y, column, row) || !ReadMaskColour(m_Mask, column, row, colour))
         return false;
     for (size_t i = 0; i < m_Zones.size(); ++i)
-        if (m_Zones[i].word == word) {
+        if (m_Zones[i].colour == colour) {
             zone = static_cast<DWORD>(i);
             return true;
         }

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-// One zone of a mask: the word its colour gives and the string of its name.
+// One zone of a mask: its colour (MaskColourOf) and the string of its name.
 struct ZoneMaskEntry {
-    DWORD word;
+    DWORD colour;
     UINT textId;
 };
 
@@ -36,6 +36,8 @@ public:
 protected:
     // The text shown for the zone under the mouse.
     virtual CString ZoneText(DWORD zone) const;
+    // Draws over the map picture once it is painted at the origin (the ice map's legend).
+    virtual void PaintOverMap(CDC& /*dc*/) {}
     // The mask pixel under the client point; false outside the mask.
     bool MaskPixelAt(int x, int y, int& column, int& row) const;
     static bool LoadPicture(UINT id, CWinBmpEx& picture);

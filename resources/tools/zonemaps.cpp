@@ -1,10 +1,13 @@
 // Draws the zone maps (German wind, Dutch wind, snow with the lowland, ice), their masks and the
 // map cursor into PNG files named "<id>_<name>.png" (resources/images is their home; run by
 // hand to redraw them):
-//   zonemaps <dcw-gmt.nc> <zonemaps.txt> <places.txt> <output folder>
-// The country outlines come from the Digital Chart of the World of GMT (Debian gmt-dcw), the
-// zone polygons from zonemaps.txt, the towns from the postal-code sample list. Maps are drawn
-// antialiased; masks are not, so every mask pixel carries exactly one zone colour.
+//   zonemaps <dcw-gmt.nc> <zonemaps.txt> <places.txt> <districts.txt> <output folder>
+// The country outlines come from the Digital Chart of the World of GMT (Debian gmt-dcw). The
+// German wind and snow zones and the lowland are those of the postal-code list: every pixel
+// inside the country takes the zones of the place nearest to it. The Dutch and ice zones are
+// the polygons of zonemaps.txt. Maps are drawn antialiased; masks are not, so every mask pixel
+// carries exactly one zone colour.
+#include "data/tools/DistrictTable.h"
 #include "data/tools/MapFrame.h"
 
 #include <netcdf.h>
@@ -15,11 +18,14 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QBitmap>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QTextStream>
+#include <QRegion>
 
+#include <cmath>
 #include <cstdio>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -81,12 +87,29 @@ struct Layer {
     int zone = 0;
     bool frame = false;
     Ring ring;
+    QPainterPath area; // in picture coordinates, in place of the ring
 };
 
 struct ZoneDef {
     std::vector<Layer> layers;
     std::vector<Ring> marks;
+    QPainterPath lowland; // in picture coordinates, in place of the marks
+    // Zones drawn from places: the zone and lowland flag of every pixel (-1 none) and the
+    // places' own pixels, which the border line of the masks leaves as they are.
+    std::vector<int> grid, lowGrid;
+    std::vector<QPoint> keep;
 };
+
+// Puts the places' own pixels back after the border line: a click on a town on the coast or
+// at the border gives its zone.
+void KeepPlacePixels(QImage& img, const ZoneDef& zones, const std::vector<int>& grid,
+                     const std::function<QColor(int)>& colour) {
+    for (const QPoint& at : zones.keep) {
+        const int v = grid[static_cast<size_t>(at.y() * img.width() + at.x())];
+        if (v >= 0)
+            img.setPixelColor(at, colour(v));
+    }
+}
 
 std::map<std::string, ZoneDef> ReadZones(const std::string& path) {
     std::map<std::string, ZoneDef> maps;
@@ -130,22 +153,20 @@ struct Town {
     int side; // label: 1 right, -1 left, 2 above, -2 below
 };
 
-std::vector<Town> ReadTowns(const std::string& path, const std::map<QString, int>& shown) {
+// The towns drawn on the German maps, taken from the place list (the one with a postal code
+// where several places share the name).
+std::vector<Town> ReadTowns(const std::vector<datatools::Place>& places,
+                            const std::map<QString, int>& shown) {
     std::vector<Town> towns;
-    QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return towns;
-    QTextStream in(&f);
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList cells = line.split(QLatin1Char(';'));
-        if (cells.size() != 4)
-            continue;
-        auto it = shown.find(cells[1]);
-        if (it != shown.end())
-            towns.push_back({cells[1], cells[2].toDouble(), cells[3].toDouble(), it->second});
+    for (const auto& [name, side] : shown) {
+        const datatools::Place* best = nullptr;
+        for (const datatools::Place& p : places)
+            if (QString::fromStdString(p.name) == name && (!best || !p.plz.empty()))
+                best = &p;
+        if (best)
+            towns.push_back({name, best->lat, best->lon, side});
+        else
+            std::fprintf(stderr, "no place %s\n", qPrintable(name));
     }
     return towns;
 }
@@ -166,6 +187,8 @@ const QColor kNeighbour(238, 236, 230);
 const QColor kNeighbourLine(150, 150, 150);
 const QColor kBorder(40, 40, 40);
 const QColor kLowland(180, 20, 30);
+// Mask colour of the areas whose snow zone has no rule in the program: no zone of the map.
+const QColor kNoZoneMask(128, 128, 128);
 
 QPointF Project(const mapframe::Frame& f, QPointF lonLat) {
     double x = 0, y = 0;
@@ -201,19 +224,23 @@ QPainterPath FramePath(const mapframe::Frame& f) {
 // The zones in the country: the map colours, or exactly the mask colours without smoothing.
 void PaintZones(QPainter& p, const MapSpec& spec, const ZoneDef& zones, const QPainterPath& country,
                 bool mask) {
-    p.save();
-    p.setClipPath(country);
     for (const Layer& layer : zones.layers) {
-        const QPainterPath area =
-            layer.frame ? FramePath(spec.frame) : RingPath(spec.frame, layer.ring);
+        // Areas drawn from places already lie inside the country (and on its small islands).
+        const bool fromPlaces = !layer.area.isEmpty();
+        const QPainterPath area = layer.frame  ? FramePath(spec.frame)
+                                  : fromPlaces ? layer.area
+                                               : RingPath(spec.frame, layer.ring);
+        p.save();
+        if (!fromPlaces)
+            p.setClipPath(country);
         p.fillPath(area, mask ? spec.mask[layer.zone] : spec.shown[layer.zone]);
         if (!mask && !layer.frame) {
             p.setPen(QPen(spec.shown[layer.zone].darker(135), 0.9));
             p.setBrush(Qt::NoBrush);
             p.drawPath(area);
         }
+        p.restore();
     }
-    p.restore();
 }
 
 void DrawLegend(QPainter& p, const MapSpec& spec, bool lowland, QPointF at) {
@@ -296,6 +323,88 @@ QImage Canvas(const mapframe::Frame& f, QColor fill) {
     return img;
 }
 
+bool HasLowland(const ZoneDef& zones) {
+    return !zones.marks.empty() || !zones.lowland.isEmpty();
+}
+
+// A place of the list on a German map.
+struct MapPlace {
+    double x, y;
+    datatools::SiteZones zones;
+    bool leftOut; // no snow zone the program knows
+};
+
+// The area of the pixels that carry a value, as pixel squares joined into outlines.
+QPainterPath PixelArea(const std::vector<int>& grid, int width, int height, int value) {
+    QImage marks(width, height, QImage::Format_ARGB32);
+    marks.fill(Qt::transparent);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (grid[static_cast<size_t>(y * width + x)] == value)
+                marks.setPixel(x, y, 0xFF000000u);
+    QPainterPath path;
+    path.addRegion(QRegion(QBitmap::fromImage(marks.createAlphaMask())));
+    return path.simplified();
+}
+
+// The German wind and snow zones and the lowland: every pixel inside the country takes the
+// zones of the nearest place of the list; near a place left out the snow map shows no zone
+// (layer "noZone").
+void ZonesFromPlaces(const mapframe::Frame& f, const QPainterPath& country,
+                     const std::vector<MapPlace>& places, int noZone, ZoneDef& wind,
+                     ZoneDef& snow) {
+    QImage inside(f.width, f.height, QImage::Format_Grayscale8);
+    inside.fill(0);
+    {
+        QPainter p(&inside);
+        p.fillPath(country, Qt::white);
+    }
+    // A place whose own pixel falls just off the outline (small islands) keeps its pixel.
+    for (const MapPlace& pl : places) {
+        const int x = static_cast<int>(std::floor(pl.x)), y = static_cast<int>(std::floor(pl.y));
+        if (x >= 0 && y >= 0 && x < f.width && y < f.height)
+            inside.setPixelColor(x, y, Qt::white);
+    }
+    const size_t n = static_cast<size_t>(f.width * f.height);
+    std::vector<int> windGrid(n, -1), snowGrid(n, -1), lowGrid(n, -1);
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x) {
+            if (qGray(inside.pixel(x, y)) < 128)
+                continue;
+            const double cx = x + 0.5, cy = y + 0.5;
+            const MapPlace* best = nullptr;
+            double bestDistance = 1e30;
+            for (const MapPlace& pl : places) {
+                const double d = (pl.x - cx) * (pl.x - cx) + (pl.y - cy) * (pl.y - cy);
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = &pl;
+                }
+            }
+            const size_t i = static_cast<size_t>(y * f.width + x);
+            windGrid[i] = best->zones.wind - 1;
+            snowGrid[i] = best->leftOut ? noZone : best->zones.snow;
+            lowGrid[i] = best->leftOut ? 0 : best->zones.lowland;
+        }
+    wind = ZoneDef();
+    snow = ZoneDef();
+    for (int z = 0; z < 4; ++z)
+        wind.layers.push_back({z, false, {}, PixelArea(windGrid, f.width, f.height, z)});
+    for (int z = 0; z <= noZone; ++z)
+        snow.layers.push_back({z, false, {}, PixelArea(snowGrid, f.width, f.height, z)});
+    snow.lowland = PixelArea(lowGrid, f.width, f.height, 1);
+    wind.grid = windGrid;
+    snow.grid = snowGrid;
+    snow.lowGrid = lowGrid;
+    for (const MapPlace& pl : places) {
+        const QPoint at(static_cast<int>(std::floor(pl.x)), static_cast<int>(std::floor(pl.y)));
+        if (at.x() >= 0 && at.y() >= 0 && at.x() < f.width && at.y() < f.height) {
+            wind.keep.push_back(at);
+            snow.keep.push_back(at);
+        }
+    }
+}
+
 // The map picture: sea, neighbours, the zones, the lowland, the border, towns and legend.
 QImage DrawMap(int nc, const MapSpec& spec, const ZoneDef& zones, const std::vector<Town>& towns,
                QPointF legendAt) {
@@ -312,8 +421,8 @@ QImage DrawMap(int nc, const MapSpec& spec, const ZoneDef& zones, const std::vec
     const QPainterPath country = PathOf(f, ReadCountry(nc, spec.country));
     p.fillPath(country, Qt::white);
     PaintZones(p, spec, zones, country, false);
-    if (!zones.marks.empty()) {
-        QPainterPath lowland;
+    if (HasLowland(zones)) {
+        QPainterPath lowland = zones.lowland;
         for (const Ring& r : zones.marks)
             lowland.addPath(RingPath(f, r));
         p.save();
@@ -325,7 +434,9 @@ QImage DrawMap(int nc, const MapSpec& spec, const ZoneDef& zones, const std::vec
     }
     p.strokePath(country, QPen(kBorder, 1.4));
     DrawTowns(p, f, towns);
-    DrawLegend(p, spec, !zones.marks.empty(), legendAt);
+    // The ice map's legend is drawn by the program, in its language (legendAt off the picture).
+    if (legendAt.x() >= 0)
+        DrawLegend(p, spec, HasLowland(zones), legendAt);
     p.setPen(QPen(QColor(110, 110, 110), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, f.width - 1, f.height - 1));
@@ -339,6 +450,8 @@ QImage DrawMask(int nc, const MapSpec& spec, const ZoneDef& zones) {
     const QPainterPath country = PathOf(spec.frame, ReadCountry(nc, spec.country));
     PaintZones(p, spec, zones, country, true);
     p.strokePath(country, QPen(Qt::black, 1));
+    p.end();
+    KeepPlacePixels(img, zones, zones.grid, [&](int z) { return spec.mask[z]; });
     return img;
 }
 
@@ -350,7 +463,11 @@ QImage DrawLowlandMask(int nc, const MapSpec& spec, const ZoneDef& zones) {
     for (const Ring& r : zones.marks)
         p.fillPath(RingPath(spec.frame, r), QColor(252, 0, 7));
     p.setClipping(false);
+    p.fillPath(zones.lowland, QColor(252, 0, 7));
     p.strokePath(country, QPen(Qt::black, 1));
+    p.end();
+    KeepPlacePixels(img, zones, zones.lowGrid,
+                    [](int low) { return low ? QColor(252, 0, 7) : QColor(Qt::white); });
     return img;
 }
 
@@ -380,10 +497,15 @@ QImage DrawCursor() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: zonemaps <dcw-gmt.nc> <zonemaps.txt> <places.txt> <folder>\n");
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: zonemaps <dcw-gmt.nc> <zonemaps.txt> <places.txt> "
+                             "<districts.txt> <folder>\n");
         return 2;
     }
+    std::vector<datatools::Place> places;
+    datatools::DistrictTable districts;
+    if (!datatools::LoadPlacesAndDistricts(argv[3], argv[4], places, districts))
+        return 1;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     for (const char* name : {"Liberation Sans", "Arial", "DejaVu Sans"})
@@ -397,7 +519,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto zones = ReadZones(argv[2]);
-    const QString dir = QString::fromLocal8Bit(argv[4]);
+    const QString dir = QString::fromLocal8Bit(argv[5]);
     QDir().mkpath(dir);
 
     const std::map<QString, int> shownDE = {
@@ -430,7 +552,7 @@ int main(int argc, char** argv) {
         {QStringLiteral("Augsburg"), -1},
         {QStringLiteral("Koblenz"), -1},
     };
-    const std::vector<Town> townsDE = ReadTowns(argv[3], shownDE);
+    const std::vector<Town> townsDE = ReadTowns(places, shownDE);
     const std::vector<Town> townsNL = {
         {QStringLiteral("Amsterdam"), 52.37403, 4.88969, 1},
         {QStringLiteral("Rotterdam"), 51.9225, 4.47917, -2},
@@ -478,12 +600,12 @@ int main(int argc, char** argv) {
                        mapframe::kGermany,
                        aroundDE,
                        {QColor(232, 241, 251), QColor(204, 222, 242), QColor(170, 198, 232),
-                        QColor(134, 170, 218), QColor(96, 136, 196)},
+                        QColor(134, 170, 218), QColor(96, 136, 196), QColor(62, 72, 104)},
                        {QColor(166, 202, 240), QColor(64, 128, 192), QColor(0, 128, 192),
-                        QColor(0, 96, 192), QColor(0, 64, 128)},
+                        QColor(0, 96, 192), QColor(0, 64, 128), kNoZoneMask},
                        {QStringLiteral("Zone 1"), QStringLiteral("Zone 1a"),
                         QStringLiteral("Zone 2"), QStringLiteral("Zone 2a"),
-                        QStringLiteral("Zone 3")},
+                        QStringLiteral("Zone 3"), QStringLiteral("3a, über 3")},
                        QStringLiteral("Schneelastzonen")};
     const MapSpec ice{"ice",
                       "DE",
@@ -497,18 +619,32 @@ int main(int argc, char** argv) {
                        QStringLiteral("Eiszone 3"), QStringLiteral("Eiszone 4")},
                       QStringLiteral("Eislastzonen")};
 
+    // The German zones from the place list.
+    std::vector<MapPlace> mapPlaces;
+    for (const datatools::Place& pl : places) {
+        MapPlace m{};
+        if (!districts.Find(pl.key, pl.name, m.zones, m.leftOut)) {
+            std::fprintf(stderr, "%s: no district %s\n", pl.name.c_str(), pl.key.c_str());
+            return 1;
+        }
+        mapframe::ToPicture(mapframe::kGermany, pl.lat, pl.lon, m.x, m.y);
+        mapPlaces.push_back(m);
+    }
+    ZoneDef windZones, snowZones;
+    ZonesFromPlaces(mapframe::kGermany, PathOf(mapframe::kGermany, ReadCountry(nc, "DE")),
+                    mapPlaces, 5, windZones, snowZones);
+
     bool ok = true;
     const QPointF legendDE(12, 12), legendNL(12, 12);
-    ok &=
-        Save(DrawMap(nc, windDE, zones.at("wind_de"), townsDE, legendDE), dir, 248, "wind_de_map");
-    ok &= Save(DrawMask(nc, windDE, zones.at("wind_de")), dir, 249, "wind_de_mask");
+    ok &= Save(DrawMap(nc, windDE, windZones, townsDE, legendDE), dir, 248, "wind_de_map");
+    ok &= Save(DrawMask(nc, windDE, windZones), dir, 249, "wind_de_mask");
     ok &=
         Save(DrawMap(nc, windNL, zones.at("wind_nl"), townsNL, legendNL), dir, 346, "wind_nl_map");
     ok &= Save(DrawMask(nc, windNL, zones.at("wind_nl")), dir, 348, "wind_nl_mask");
-    ok &= Save(DrawMap(nc, snow, zones.at("snow"), townsDE, legendDE), dir, 272, "snow_map");
-    ok &= Save(DrawMask(nc, snow, zones.at("snow")), dir, 273, "snow_mask");
-    ok &= Save(DrawLowlandMask(nc, snow, zones.at("snow")), dir, 313, "snow_lowland_mask");
-    ok &= Save(DrawMap(nc, ice, zones.at("ice"), townsDE, legendDE), dir, 317, "ice_map");
+    ok &= Save(DrawMap(nc, snow, snowZones, townsDE, legendDE), dir, 272, "snow_map");
+    ok &= Save(DrawMask(nc, snow, snowZones), dir, 273, "snow_mask");
+    ok &= Save(DrawLowlandMask(nc, snow, snowZones), dir, 313, "snow_lowland_mask");
+    ok &= Save(DrawMap(nc, ice, zones.at("ice"), townsDE, QPointF(-1, -1)), dir, 317, "ice_map");
     ok &= Save(DrawMask(nc, ice, zones.at("ice")), dir, 318, "ice_mask");
     const QString cursor = dir + QStringLiteral("/250_map_cursor.png");
     ok &= DrawCursor().save(cursor, "PNG");

@@ -27,14 +27,14 @@ const double kL = 3.0, kB1 = 1.2, kB2 = 1.2;
 class ZoneChoice : public LoadDialogTest {};
 
 TEST_F(ZoneChoice, TheGermanPageTakesTheWindZoneClickedOnTheMap) {
-    const CPoint schwerin = mapstest::PlacePoint(mapstest::kWindDE, {"Schwerin", 53.629, 11.414});
+    const CPoint rostock = mapstest::PlacePoint(mapstest::kWindDE, {"Rostock", 54.088, 12.141});
     la::CLastDat loads;
     ScriptedUser user;
     user.In(kDialog)
         .Click(kModeCountry)
         .Click(1105)
         .In(kWindMap)
-        .MouseDown(1, schwerin.x, schwerin.y)
+        .MouseDown(1, rostock.x, rostock.y)
         .In(kDialog)
         .Check([](DialogView& v) {
             EXPECT_TRUE(v.Checked(1196)) << "wind zone 3";
@@ -191,8 +191,8 @@ protected:
 };
 
 TEST_F(PostalCodeChoice, TheGermanPageTakesTheWindZoneOfThePlace) {
-    const CPlzRecord& schwerin = Place("19053");
-    ASSERT_NE(schwerin.m_nWindZone, 1u) << "a place whose zone differs from the default";
+    const CPlzRecord& rostock = Place("18055");
+    ASSERT_NE(rostock.m_nWindZone, 1u) << "a place whose zone differs from the default";
     la::CLastDat loads;
     ScriptedUser user;
     user.In(kDialog)
@@ -200,19 +200,19 @@ TEST_F(PostalCodeChoice, TheGermanPageTakesTheWindZoneOfThePlace) {
         // Cancelled: nothing changes.
         .Click(1156)
         .In(242)
-        .Type(1234, L"19053")
+        .Type(1234, L"18055")
         .Click(2)
         .In(kDialog)
         .Check([](DialogView& v) { EXPECT_TRUE(v.Checked(1195)); })
         .Click(1156)
         .In(242)
-        .Type(1234, L"19053")
+        .Type(1234, L"18055")
         .Choose(1106, 0)
         .Click(1)
         .In(kDialog)
         .Check([&](DialogView& v) {
             for (int i = 0; i < 4; ++i)
-                EXPECT_EQ(v.Checked(1194 + i), DWORD(i) == schwerin.m_nWindZone) << i;
+                EXPECT_EQ(v.Checked(1194 + i), DWORD(i) == rostock.m_nWindZone) << i;
         })
         .PressEscape();
     std::wstring err;
@@ -253,10 +253,10 @@ TEST_F(PostalCodeChoice, TheSnowDialogTakesSnowZoneAndLowlandButNotTheAltitude) 
 // A place asked for in the typed mode: the user wants its zone, so the dialog goes to the
 // zone mode with the place's zone and lowland flag, in view; the typed load stays as typed.
 TEST_F(PostalCodeChoice, APlaceChosenInTypedModeSwitchesTheSnowDialogToItsZones) {
-    // A place in the north German lowland.
+    // A place in the north German lowland, found by its postal code.
     const CPlzRecord* found = nullptr;
     for (const CPlzRecord& r : CPlzTable::GetInstance())
-        if (r.m_bTiefebene && !found)
+        if (r.m_bTiefebene && !r.m_strPlz.empty() && !found)
             found = &r;
     ASSERT_TRUE(found);
     const CPlzRecord& lowland = *found;

@@ -95,11 +95,8 @@ bool IsZonePixel(MapKind map, const Place& place) {
         return false;
     int column = 0, row = 0;
     mapframe::ToPixel(FrameOf(map), place.lat, place.lon, column, row);
-    DWORD word = 0;
-    if (!ReadMaskWord(mask, column, row, word))
-        return false;
-    const DWORD colour = word & 0xFFFFFF;
-    return colour != 0 && colour != 0xFFFFFF && (word >> 24) == (word & 0xFF);
+    DWORD colour = 0;
+    return ReadMaskColour(mask, column, row, colour) && colour != 0 && colour != 0xFFFFFF;
 }
 
 bool LoadProgramPicture(UINT id, CDIBSection& out) {

@@ -14,6 +14,9 @@ namespace mapstest {
 
 enum MapKind { kWindDE, kWindNL, kSnow, kIce };
 
+// The snow mask's colour where the published zone has no rule in the program: no zone.
+inline constexpr COLORREF kNoSnowZone = RGB(128, 128, 128);
+
 struct Place {
     const char* name;
     double lat, lon;
@@ -31,8 +34,7 @@ bool RunMap(MapKind map, DWORD& zone, BYTE& lowland);
 CPoint MapOrigin(MapKind map);
 // The client point of a place on the map.
 CPoint PlacePoint(MapKind map, const Place& place);
-// Whether the place's pixel of the mask compares equal to a zone colour (the colour is neither
-// white nor black and the next pixel has the same blue).
+// Whether the place's pixel of the mask has a zone colour (neither white nor black).
 bool IsZonePixel(MapKind map, const Place& place);
 bool LoadProgramPicture(UINT id, CDIBSection& out);
 // The first pixel of that colour, row by row from the top; (-1, -1) when there is none.

@@ -21,40 +21,68 @@ using kvtest::DialogView;
 using kvtest::ScriptedUser;
 using namespace mapstest;
 
-TEST(ZoneMaps, MaskWordsFollowTheColourTable) {
-    EXPECT_EQ(MaskWordOf(1, 128, 1), 0x01018001u);
-    EXPECT_EQ(MaskWordOf(255, 1, 1), 0x01FF0101u);
-    EXPECT_EQ(MaskWordOf(255, 0, 0), 0x00FF0000u);
-    EXPECT_EQ(MaskWordOf(166, 202, 240), 0xF0A6CAF0u);
-    EXPECT_EQ(MaskWordOf(0, 64, 128), 0x80004080u);
-    EXPECT_EQ(MaskWordOf(252, 0, 7), 0x07FC0007u);
-    EXPECT_EQ(MaskWordOf(123, 150, 152), 0x987B9698u);
-}
-
-TEST(ZoneMaps, MaskWordTakesTheBlueByteOfTheNextPixel) {
+TEST(ZoneMaps, MaskColourIsThePixelsOwnRgb) {
+    EXPECT_EQ(MaskColourOf(1, 128, 1), 0x018001u);
+    EXPECT_EQ(MaskColourOf(255, 0, 0), 0xFF0000u);
+    EXPECT_EQ(MaskColourOf(252, 0, 7), 0xFC0007u);
     CDIBSection mask;
     mask.Create(3, 2, 24);
     mask.SetPixelRGB(0, 0, RGB(10, 20, 30));
     mask.SetPixelRGB(1, 0, RGB(40, 50, 60));
     mask.SetPixelRGB(2, 0, RGB(70, 80, 90));
     mask.SetPixelRGB(0, 1, RGB(1, 2, 3));
-    DWORD word = 0;
-    ASSERT_TRUE(ReadMaskWord(mask, 0, 0, word));
-    EXPECT_EQ(word, 0x3C0A141Eu); // 30, 20, 10, then the next pixel's blue 60
-    ASSERT_TRUE(ReadMaskWord(mask, 2, 0, word));
-    EXPECT_EQ(word, 0x5A46505Au); // the last pixel of a row repeats its own blue
-    ASSERT_TRUE(ReadMaskWord(mask, 0, 1, word));
-    EXPECT_EQ(word & 0xFFFFFFu, 0x010203u); // row 1 is the second row from the top
+    DWORD colour = 0;
+    // The next pixel's bytes do not count, at the end of a row neither.
+    ASSERT_TRUE(ReadMaskColour(mask, 0, 0, colour));
+    EXPECT_EQ(colour, MaskColourOf(10, 20, 30));
+    ASSERT_TRUE(ReadMaskColour(mask, 2, 0, colour));
+    EXPECT_EQ(colour, MaskColourOf(70, 80, 90));
+    ASSERT_TRUE(ReadMaskColour(mask, 0, 1, colour)); // row 1 is the second row from the top
+    EXPECT_EQ(colour, MaskColourOf(1, 2, 3));
     for (auto [x, y] : {std::pair{3, 0}, {0, 2}, {-1, 0}, {0, -1}})
-        EXPECT_FALSE(ReadMaskWord(mask, x, y, word)) << x << ", " << y;
+        EXPECT_FALSE(ReadMaskColour(mask, x, y, colour)) << x << ", " << y;
 
     CDIBSection deep;
     deep.Create(3, 2, 32);
     deep.SetPixelRGB(0, 0, RGB(1, 128, 1));
-    EXPECT_FALSE(ReadMaskWord(deep, 0, 0, word));
+    EXPECT_FALSE(ReadMaskColour(deep, 0, 0, colour));
 }
 
-// Every mask pixel is white, black or exactly one of its zone colours, and every zone shows.
+// The last pixel of a zone run, where the next pixel has another colour, belongs to the zone.
+TEST(ZoneMapDialogs, LastPixelOfAZoneRunPicksTheZone) {
+    const COLORREF zones[] = {RGB(1, 128, 1), RGB(170, 212, 1), RGB(255, 170, 1), RGB(255, 1, 1)};
+    CDIBSection mask;
+    ASSERT_TRUE(LoadProgramPicture(249, mask));
+    const CPoint o = MapOrigin(kWindDE);
+    for (DWORD zone = 0; zone < 4; ++zone) {
+        SCOPED_TRACE(zone);
+        CPoint edge(-1, -1);
+        for (int y = 0; y < mask.GetHeight() && edge.x < 0; ++y)
+            for (int x = 0; x + 1 < mask.GetWidth(); ++x)
+                if (mask.GetPixelRGB(x, y) == zones[zone] &&
+                    GetBValue(mask.GetPixelRGB(x + 1, y)) != GetBValue(zones[zone])) {
+                    edge = CPoint(x, y);
+                    break;
+                }
+        ASSERT_GE(edge.x, 0);
+        ScriptedUser user;
+        user.In(245)
+            .Check([&](DialogView& v) {
+                auto* map = dynamic_cast<CZoneMapDialog*>(v.Dialog());
+                ASSERT_NE(map, nullptr);
+                DWORD picked = 9;
+                EXPECT_TRUE(map->HitTest(o.x + edge.x, o.y + edge.y, picked));
+                EXPECT_EQ(picked, zone);
+            })
+            .Click(2);
+        DWORD picked = 9;
+        EXPECT_FALSE(RunKarteWindDE(picked));
+        EXPECT_TRUE(user.Done());
+    }
+}
+
+// Every mask pixel is white, black or exactly one of its zone colours, and every zone shows (the
+// snow mask also shows where the published zone has no rule in the program).
 TEST(ZoneMaps, MasksHoldOnlyTheirZoneColours) {
     struct Mask {
         UINT id;
@@ -64,8 +92,8 @@ TEST(ZoneMaps, MasksHoldOnlyTheirZoneColours) {
         {249, {RGB(1, 128, 1), RGB(170, 212, 1), RGB(255, 170, 1), RGB(255, 1, 1)}},
         {348, {RGB(255, 0, 0), RGB(255, 170, 1), RGB(170, 212, 1)}},
         {273,
-         {RGB(166, 202, 240), RGB(64, 128, 192), RGB(0, 128, 192), RGB(0, 96, 192),
-          RGB(0, 64, 128)}},
+         {RGB(166, 202, 240), RGB(64, 128, 192), RGB(0, 128, 192), RGB(0, 96, 192), RGB(0, 64, 128),
+          kNoSnowZone}},
         {313, {RGB(252, 0, 7)}},
         {318, {RGB(186, 228, 230), RGB(165, 202, 204), RGB(145, 177, 179), RGB(123, 150, 152)}},
     };
@@ -106,18 +134,19 @@ TEST(ZoneMapDialogs, ClickIntoEachZoneEndsWithThatZone) {
         const wchar_t* text;
     };
     const Case cases[] = {
-        {kWindDE, {"München", 48.137, 11.575}, 0, 0, L"WZ 1"},
+        {kWindDE, {"Frankfurt am Main", 50.116, 8.684}, 0, 0, L"WZ 1"},
         {kWindDE, {"Hannover", 52.374, 9.738}, 1, 0, L"WZ 2"},
-        {kWindDE, {"Schwerin", 53.629, 11.414}, 2, 0, L"WZ 3"},
+        {kWindDE, {"Rostock", 54.088, 12.141}, 2, 0, L"WZ 3"},
         {kWindDE, {"Heide", 54.196, 9.097}, 3, 0, L"WZ 4"},
         {kWindNL, {"Frisian coast", 53.35, 6.2}, 0, 0, L"WZ 1"},
         {kWindNL, {"Amsterdam", 52.374, 4.890}, 1, 0, L"WZ 2"},
         {kWindNL, {"Arnhem", 51.98, 5.911}, 2, 0, L"WZ 3"},
         {kSnow, {"Köln", 50.933, 6.950}, 0, 0, L"Zone 1"},
-        {kSnow, {"Hannover", 52.374, 9.738}, 1, 1, L"Zone 1a (norddeutsche Tiefebene)"},
+        {kSnow, {"Emden", 53.367, 7.206}, 0, 1, L"Zone 1 (norddeutsche Tiefebene)"},
+        {kSnow, {"München", 48.137, 11.575}, 1, 0, L"Zone 1a"},
         {kSnow, {"Leipzig", 51.340, 12.374}, 2, 0, L"Zone 2"},
         {kSnow, {"Berlin", 52.524, 13.411}, 2, 1, L"Zone 2 (norddeutsche Tiefebene)"},
-        {kSnow, {"Kempten", 47.727, 10.316}, 3, 0, L"Zone 2a"},
+        {kSnow, {"Garmisch-Partenkirchen", 47.492, 11.095}, 3, 0, L"Zone 2a"},
         {kSnow, {"Oberhof", 50.705, 10.727}, 4, 0, L"Zone 3"},
         {kIce, {"Hamburg", 53.551, 9.994}, 0, 0, L"Eiszone 1"},
         {kIce, {"Frankfurt am Main", 50.116, 8.684}, 1, 0, L"Eiszone 2"},
@@ -387,9 +416,11 @@ TEST(ZoneMapDialogs, EnglishAndFrench) {
         DWORD zone = 0;
         BYTE lowland = 0;
         EXPECT_FALSE(RunSchneeKarte(zone, lowland));
+        // The legend of the ice map is drawn in the program's language.
         user.In(319)
             .MouseMove(oberhof.x, oberhof.y)
             .Check([&](DialogView& v) { EXPECT_EQ(v.Text(1332), CString(c.zone)); })
+            .Screenshot(ShotPath(std::string("ice_") + c.shot))
             .Click(2);
         EXPECT_FALSE(RunKarteEislasten(zone));
         EXPECT_TRUE(user.Done());

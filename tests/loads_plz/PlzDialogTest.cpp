@@ -145,9 +145,9 @@ TEST(PlzDialog, FilterByPlaceIgnoresCaseOfEveryLetter) {
         const wchar_t* first;
     };
     const Case cases[] = {
-        {L"mü", L"München"},      {L"MÜN", L"München"},         {L"weiß", L"Weißenfels"},
-        {L"WEIẞ", L"Weißenfels"}, {L"göt", L"Göttingen"},       {L"GÖRL", L"Görlitz"},
-        {L"lüb", L"Lübeck"},      {L"hAlLe", L"Halle (Saale)"},
+        {L"münchen", L"München"},    {L"MÜNCHEN", L"München"},        {L"weißenf", L"Weißenfels"},
+        {L"WEIẞENF", L"Weißenfels"}, {L"göttinge", L"Göttingen"},     {L"GÖRL", L"Görlitz"},
+        {L"lübec", L"Lübeck"},       {L"hAlLe (s", L"Halle (Saale)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(WideToUtf8(c.typed));
@@ -197,9 +197,9 @@ TEST(PlzDialog, OkAndDoubleClickReturnTheChosenPlace) {
     };
     // München lies in wind zone 1 (index 0): a double-click takes it as OK does.
     const Case cases[] = {{"OK", L"Berlin", "10115"},
-                          {"double-click", L"Münch", "80331"},
+                          {"double-click", L"München", "80331"},
                           {"double-click", L"Kiel", "24103"},
-                          {"Enter", L"Hambu", "20095"}};
+                          {"Enter", L"Hamburg", "20095"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.way) + " " + c.plz);
         const CPlzRecord* expected = Find(c.plz);
@@ -298,7 +298,7 @@ TEST(PlzDialog, ListAndMapsAgree) {
     const std::vector<std::string> towns = {"Berlin",  "München",       "Hamburg",  "Hannover",
                                             "Köln",    "Dresden",       "Leipzig",  "Kempten",
                                             "Oberhof", "Wilhelmshaven", "Freiburg", "Schwerin"};
-    const std::vector<Place> places = SamplePlaces();
+    const std::vector<Place> places = ListedPlaces();
     for (const std::string& name : towns) {
         SCOPED_TRACE(name);
         const Place* place = nullptr;

@@ -82,7 +82,7 @@ std::string DeliveredArchive() {
     return std::string(KV_PROGRAM_DIR) + "/data/kavero.data";
 }
 
-std::vector<Place> SamplePlaces() {
+std::vector<Place> ListedPlaces() {
     std::vector<Place> places;
     std::ifstream in(std::string(KV_PLZ_TESTS_DIR) + "/../../data/plz/places.txt");
     std::string line;
@@ -93,8 +93,9 @@ std::vector<Place> SamplePlaces() {
         std::istringstream split(line);
         for (std::string cell; std::getline(split, cell, ';');)
             cells.push_back(cell);
-        if (cells.size() == 4)
-            places.push_back({cells[0], cells[1], std::stod(cells[2]), std::stod(cells[3])});
+        if (cells.size() == 5)
+            places.push_back(
+                {cells[0], cells[1], std::stod(cells[2]), std::stod(cells[3]), cells[4]});
     }
     return places;
 }

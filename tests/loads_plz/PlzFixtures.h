@@ -28,12 +28,14 @@ bool MakeArchive(const std::string& archive, const std::string& file, const std:
 std::vector<std::string> LeftoverTempFiles(const std::string& folder);
 // The delivered archive of the program folder.
 std::string DeliveredArchive();
-// The sample place list of the repository: postal code, place, latitude, longitude.
+// The place list of the repository: postal code (often empty), place, latitude, longitude and
+// municipality key.
 struct Place {
     std::string plz, ort;
     double lat, lon;
+    std::string key;
 };
-std::vector<Place> SamplePlaces();
+std::vector<Place> ListedPlaces();
 
 // A private home whose temporary folder is its own.
 class PlzHome : public ScopedTestHome {

@@ -1,4 +1,4 @@
-#include "app/PictureText.h"
+#include "ui/PictureText.h"
 
 #include <algorithm>
 #include <cmath>
