@@ -75,7 +75,7 @@ void CAuftrag::WriteStoredPosition() {
     paths.CreateDirectories(paths.GetAuftragDir());
     try {
         WriteToFile(GetProjectFilePath(m_strAuftragsnummer));
-    } catch (const CFileException&) {
+    } catch (const std::exception&) {
         // The position stays in the list and the project modified, so it is offered again.
         AfxMessageBox(LoadResStringFormat(IDS_AUFTRAG_NOT_SAVED, m_strAuftragsnummer.str()).c_str(),
                       MB_OK | MB_ICONSTOP);

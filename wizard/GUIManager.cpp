@@ -191,11 +191,12 @@ bool CGUIManager::SavePositionInto(const CString& auftrag, const CString& positi
     } catch (const CProjectError& e) {
         // The project file could not be read; the text says why.
         reason = e.GetText();
-    } catch (const CFileException&) {
-        reason = LoadResStringFormat(IDS_PROJECT_FILE_NOT_WRITTEN,
-                                     CAuftrag::GetProjectFilePath(auftrag).str());
     } catch (const CArchiveException&) {
         reason = LoadResString(IDS_PROJECT_FILE_FAILED);
+    } catch (const std::exception&) {
+        // Read failures come as CProjectError: this is the write.
+        reason = LoadResStringFormat(IDS_PROJECT_FILE_NOT_WRITTEN,
+                                     CAuftrag::GetProjectFilePath(auftrag).str());
     }
     CString text = LoadResStringFormat(IDS_SAVE_FAILED, auftrag.str()) + L"\n" + reason;
     AfxMessageBox(text, MB_OK | MB_ICONSTOP);
