@@ -209,6 +209,10 @@ TEST_F(MaterialListTest, SavingKeepsTheModeAndRefusesAWriteProtectedFile) {
         // A file where the folder should be.
         ScopedTestHome::WriteFile(home.root + "/blocker", "x");
         CMaterialList elsewhere(CString((home.root + "/blocker/materialdata.dat").c_str()), P());
+        // The list that cannot be made is explained once; its save fails with the reason.
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].Find(L"Die Materialliste ist leer"), -1);
+        messages.clear();
         EXPECT_FALSE(elsewhere.Save(&error));
         EXPECT_NE(error.Find(L"konnte nicht in die Datei"), -1);
     }
