@@ -12,6 +12,8 @@
 namespace {
 constexpr unsigned kIdMaterialListReadOnly = 74002;
 constexpr unsigned kIdMaterialListNotWritten = 74003;
+constexpr unsigned IDS_MATERIAL_FILE_NOT_CREATED = 77002;
+constexpr unsigned IDS_NO_MATERIAL_FILE = 77003;
 } // namespace
 
 void CMaterialEntry::Read(CFile& file) {
@@ -41,8 +43,18 @@ CMaterialList::CMaterialList(const CString& userPath, const CString& programPath
         pm::CPathManager::GetInstance().CreateDirectories(dir);
         CopyFileNoOverwrite(programPath, userPath);
     }
-    if (!PathExists(userPath))
-        return; // nothing to lose: an empty list
+    if (!PathExists(userPath)) {
+        // Nothing to lose, but the user learns why the list is empty.
+        m_fileMissing = true;
+        const bool noDefault = !PathExists(programPath);
+        AfxMessageBox(FormatWide(LoadResString(noDefault ? IDS_NO_MATERIAL_FILE
+                                                         : IDS_MATERIAL_FILE_NOT_CREATED)
+                                     .c_str(),
+                                 userPath.str().c_str(), programPath.str().c_str())
+                          .c_str(),
+                      MB_OK | MB_ICONSTOP);
+        return;
+    }
     CFile f;
     std::vector<std::unique_ptr<CMaterialEntry>> read;
     try {

@@ -34,6 +34,10 @@ public:
     bool Save(CString* error = nullptr) const;
     // True when the user's file was damaged: it is then never overwritten.
     bool LoadFailed() const { return m_loadFailed; }
+    // True when the user's file was missing and could not be made from the delivered list.
+    bool FileMissing() const { return m_fileMissing; }
+    // The user's file.
+    const CString& GetPath() const { return m_path; }
     // A copy of every entry, in list order.
     std::vector<CMaterialEntry> GetEntries() const;
     // Replaces every entry by the given ones, in their order.
@@ -44,6 +48,7 @@ public:
 private:
     CString m_path;
     bool m_loadFailed = false;
+    bool m_fileMissing = false;
 };
 
 CString GetUserMaterialDataPath();

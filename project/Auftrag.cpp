@@ -7,6 +7,8 @@
 #include "platform/MessageBox.h"
 #include "platform/SafeWrite.h"
 #include "project/Position.h"
+#include "project/ProjectError.h"
+#include "project/ProjectFileError.h"
 #include "project/ProjectStrings.h"
 
 #include <cerrno>
@@ -61,7 +63,25 @@ bool CAuftrag::SaveCurrentPosition() {
     m_pCurrentPosition = nullptr;
     m_bModified = true;
     p->m_bModified = false;
+    WriteStoredPosition();
     return true;
+}
+
+void CAuftrag::WriteStoredPosition() {
+    // A project without a valid name has no file yet; the project page writes it.
+    if (!IsValidAuftragsnummer(m_strAuftragsnummer))
+        return;
+    const pm::CPathManager& paths = pm::CPathManager::GetInstance();
+    paths.CreateDirectories(paths.GetAuftragDir());
+    try {
+        WriteToFile(GetProjectFilePath(m_strAuftragsnummer));
+    } catch (const std::exception&) {
+        // The position stays in the list and the project modified, so it is offered again.
+        AfxMessageBox(LoadResStringFormat(IDS_AUFTRAG_NOT_SAVED, m_strAuftragsnummer.str()).c_str(),
+                      MB_OK | MB_ICONSTOP);
+        return;
+    }
+    m_bModified = false;
 }
 
 void CAuftrag::SaveIfModified() {
@@ -101,7 +121,11 @@ bool CAuftrag::SavePositionToFile(const CString& auftrag, const CString& positio
         return false;
     CString path = GetProjectFilePath(auftrag);
 
-    ReadFromFile(path);
+    try {
+        ReadFromFile(path);
+    } catch (const std::exception& e) {
+        throw CProjectError(DescribeProjectReadError(e, path));
+    }
     if (m_Positionen.Contains(position)) {
         if (!AskYesNo(IDS_POSITION_EXISTS_OVERWRITE, position))
             return false;

@@ -23,7 +23,8 @@ public:
     // As SetCurrentPosition with asking, without a successor.
     void CloseCurrentPosition();
     // Offers to store the current position in the list; true when the list took it (it is
-    // then no longer the current position).
+    // then no longer the current position). A stored position is written into the project
+    // file at once; a file that cannot be written is reported.
     bool SaveCurrentPosition();
     // Offers to write the project file when the project was changed.
     void SaveIfModified();
@@ -32,7 +33,8 @@ public:
     // Saves a copy of the current position into the project file of the given project.
     // false when the user keeps an existing position of that name or the project name
     // cannot be a file name; failures of reading or writing the file are thrown, and then
-    // nothing is written.
+    // nothing is written. A file that cannot be read throws a CProjectError with the text
+    // for the user.
     bool SavePositionToFile(const CString& auftrag, const CString& position, const CString& nummer);
 
     // Reading replaces the header and the list only when the whole project was read.
@@ -56,6 +58,8 @@ public:
 private:
     // Deletes the current position or, when it is modified and ask is set, offers it.
     void DropCurrentPosition(bool ask);
+    // Writes the project file after a position was stored into the list.
+    void WriteStoredPosition();
 
     CPosition* m_pCurrentPosition = nullptr;
 };

@@ -25,3 +25,4 @@ constexpr unsigned IDS_SAVE_POSITION_CHANGES = 61644;
 constexpr unsigned IDS_SAVE_AUFTRAG_CHANGES = 61646;
 constexpr unsigned IDS_AUFTRAG_INCOMPATIBLE = 61453;
 constexpr unsigned IDS_AUFTRAGSNUMMER_INVALID = 40100;
+constexpr unsigned IDS_AUFTRAG_NOT_SAVED = 40804;

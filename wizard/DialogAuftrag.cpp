@@ -119,10 +119,11 @@ BOOL CDialogAuftrag::OnInitDialog() {
         EnablePositionFields(false);
     }
     if (!auftrag.GetCurrentPosition()) {
-        m_nNeuePosition = 1;
         m_strPositionsname.Empty();
         m_ProgrammTree.SelectByName(CString());
-        EnablePositionFields(true);
+        // A project with positions waits for the choice between a new and a stored one.
+        if (auftrag.m_Positionen.GetSize() == 0)
+            EnablePositionFields(true);
     } else {
         // Back on page 0 with "Zurück": the position stays as chosen.
         EnablePositionFields(false);

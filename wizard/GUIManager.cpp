@@ -14,8 +14,8 @@ namespace {
 
 constexpr unsigned IDS_SAVE_CURRENT_POSITION = 33591;
 constexpr unsigned IDS_SAVE_FAILED = 40801;
-constexpr unsigned IDS_PROJECT_FILE_MISSING = 40802;
 constexpr unsigned IDS_PROJECT_FILE_FAILED = 40803;
+constexpr unsigned IDS_PROJECT_FILE_NOT_WRITTEN = 40602;
 
 // A page that could not be shown ends its run.
 constexpr INT_PTR kPageNotShown = -1;
@@ -30,14 +30,10 @@ CGUIManager& CGUIManager::GetInstance() {
 CGUIManager::CGUIManager() {
     for (int i = 0; i < kCalcModuleCount; ++i)
         m_builders[size_t(i)] = DefaultModulePageBuilder(CalcModule(i));
-    m_saveAs = [](CString& auftrag, CString& position, CString& nummer) {
+    m_saveAs = [](const SavePositionAction& save) {
         CSaveAsDialog dialog(nullptr);
-        if (dialog.DoModal() != IDOK)
-            return false;
-        auftrag = dialog.GetAuftragName();
-        position = dialog.GetPositionName();
-        nummer = dialog.GetPositionNummer();
-        return true;
+        dialog.SetSaveAction(save);
+        return dialog.DoModal() == IDOK;
     };
 }
 
@@ -178,23 +174,26 @@ void CGUIManager::RunModule() {
 }
 
 void CGUIManager::SavePosition() {
-    CString auftrag, position, nummer;
-    if (!m_saveAs || !m_saveAs(auftrag, position, nummer))
-        return;
+    if (m_saveAs)
+        m_saveAs(&CGUIManager::SavePositionInto);
+}
+
+bool CGUIManager::SavePositionInto(const CString& auftrag, const CString& position,
+                                   const CString& nummer) {
     CString reason;
     try {
-        GetCurrentAuftrag().SavePositionToFile(auftrag, position, nummer);
-        return;
+        return GetCurrentAuftrag().SavePositionToFile(auftrag, position, nummer);
     } catch (const CProjectError& e) {
+        // The project file could not be read; the text says why.
         reason = e.GetText();
-    } catch (const CFileException& e) {
-        reason = e.m_cause == CFileException::fileNotFound
-                     ? LoadResStringFormat(IDS_PROJECT_FILE_MISSING,
-                                           CAuftrag::GetProjectFilePath(auftrag).str())
-                     : LoadResString(IDS_PROJECT_FILE_FAILED);
     } catch (const CArchiveException&) {
         reason = LoadResString(IDS_PROJECT_FILE_FAILED);
+    } catch (const std::exception&) {
+        // Read failures come as CProjectError: this is the write.
+        reason = LoadResStringFormat(IDS_PROJECT_FILE_NOT_WRITTEN,
+                                     CAuftrag::GetProjectFilePath(auftrag).str());
     }
     CString text = LoadResStringFormat(IDS_SAVE_FAILED, auftrag.str()) + L"\n" + reason;
     AfxMessageBox(text, MB_OK | MB_ICONSTOP);
+    return false;
 }

@@ -62,9 +62,13 @@ public:
     // Replaces the builder of a module's pages (tests, or a module that is not linked in);
     // returns the previous one.
     ModulePageBuilder SetModuleBuilder(CalcModule module, ModulePageBuilder builder);
-    // The save-as dialog of a module run: true on OK, with the chosen project, position name
-    // and position number.
-    using SaveAsDialog = std::function<bool(CString& auftrag, CString& position, CString& nummer)>;
+    // Saves the current position into a project under a name and number; false when it was
+    // not saved, the user having been told why.
+    using SavePositionAction =
+        std::function<bool(const CString& auftrag, const CString& position, const CString& nummer)>;
+    // The save-as dialog of a module run: runs the action on OK and stays open until it
+    // succeeds; true when the position was saved, false when the user cancelled.
+    using SaveAsDialog = std::function<bool(const SavePositionAction& save)>;
     SaveAsDialog SetSaveAsDialog(SaveAsDialog dialog);
     // Makes the project page of a project run for the mode.
     using ProjectPageFactory = std::function<CEavDialog*(int mode)>;
@@ -75,9 +79,11 @@ private:
     // Tells the active view which pages it prints from.
     void SetViewPages(const ModulePages& pages);
     void SetViewModuleTitle(const CString& title);
-    // Saves the current position at the end of a module run; a failure is shown and writes
-    // nothing.
+    // Saves the current position at the end of a module run through the save-as dialog.
     void SavePosition();
+    // Saves the current position into the project; a failure is shown and writes nothing.
+    static bool SavePositionInto(const CString& auftrag, const CString& position,
+                                 const CString& nummer);
 
     std::vector<CEavDialog*> m_pages;
     ModulePages m_viewPages;

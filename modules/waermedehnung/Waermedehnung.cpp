@@ -33,8 +33,20 @@ CWaermedehnungPosition* Current() {
     return dynamic_cast<CWaermedehnungPosition*>(GetCurrentAuftrag().GetCurrentPosition());
 }
 
+constexpr unsigned IDS_MATERIALS_NOT_SAVED = 77004;
+constexpr unsigned IDS_MATERIALS_NOT_OVERWRITTEN = 77005;
+
 CString Res(unsigned id) {
     return CString(LoadResString(id));
+}
+
+bool SameMaterials(const std::vector<CMaterialEntry>& a, const std::vector<CMaterialEntry>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].name != b[i].name || a[i].coefficient != b[i].coefficient)
+            return false;
+    return true;
 }
 } // namespace
 
@@ -138,12 +150,28 @@ void CWaermedehnung::OnDefinieren() {
     // The material chosen in the box stays chosen when it is still in the edited list.
     if (m_cbMaterial.GetCurSel() >= 0)
         m_nMaterial = m_cbMaterial.GetCurSel();
-    std::vector<CMaterialEntry> copy = CMaterialList::GetInstance().GetEntries();
+    CMaterialList& list = CMaterialList::GetInstance();
+    const std::vector<CMaterialEntry> before = list.GetEntries();
+    std::vector<CMaterialEntry> copy = before;
     if (!RunMaterialDefinieren(copy))
         return;
-    CMaterialList::GetInstance().SetEntries(copy);
+    list.SetEntries(copy);
     FillMaterials();
     SelectMaterial();
+    if (!SameMaterials(before, copy))
+        SaveMaterials(list);
+}
+
+void CWaermedehnung::SaveMaterials(CMaterialList& list) {
+    // Written at once: a list that cannot be saved is reported while the edits are fresh.
+    unsigned failure = 0;
+    if (list.LoadFailed())
+        failure = IDS_MATERIALS_NOT_OVERWRITTEN;
+    else if (!list.Save())
+        failure = IDS_MATERIALS_NOT_SAVED;
+    if (failure)
+        AfxMessageBox(LoadResStringFormat(failure, list.GetPath().str()).c_str(),
+                      MB_OK | MB_ICONSTOP);
 }
 
 CMaterialEntry CWaermedehnung::GetSelectedMaterial() const {

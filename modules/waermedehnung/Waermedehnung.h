@@ -35,6 +35,8 @@ private:
     void OnWeiter();
     void OnSelChangeMaterial();
     void OnDefinieren();
+    // Writes the edited list at once; a list that cannot be written is reported.
+    static void SaveMaterials(CMaterialList& list);
 
     CErgebnisseWaermedehnung* m_pResult;
     CComboBox m_cbTemperatur;

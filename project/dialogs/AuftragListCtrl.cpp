@@ -6,6 +6,7 @@
 #include "platform/System.h"
 #include "project/Auftrag.h"
 #include "project/ProjectError.h"
+#include "project/ProjectFileError.h"
 
 #include <exception>
 
@@ -14,7 +15,6 @@ constexpr UINT IDI_AUFTRAG = 154;
 constexpr unsigned IDS_COL_AUFTRAG = 33473;
 constexpr unsigned IDS_COL_ERSTELLT = 33474;
 constexpr unsigned IDS_NO_AUFTRAG_SELECTED = 33475;
-constexpr unsigned IDS_AUFTRAG_INCOMPATIBLE = 61453;
 constexpr unsigned IDS_ASK_DELETE_AUFTRAG = 61649;
 constexpr unsigned IDS_AUFTRAG_NOT_FOUND = 61650;
 constexpr unsigned IDS_AUFTRAG_NOT_DELETED = 40600;
@@ -83,10 +83,11 @@ bool CAuftragListCtrl::LoadSelectedAuftrag() {
         return false;
     }
     // Reading replaces header and positions only when the whole file was read.
+    const CString path = AuftragDir() + m_strSelected + L".sjs";
     try {
-        GetCurrentAuftrag().ReadFromFile(AuftragDir() + m_strSelected + L".sjs");
-    } catch (const std::exception&) {
-        AfxMessageBox(LoadResString(IDS_AUFTRAG_INCOMPATIBLE).c_str(), MB_OK | MB_ICONSTOP);
+        GetCurrentAuftrag().ReadFromFile(path);
+    } catch (const std::exception& e) {
+        AfxMessageBox(DescribeProjectReadError(e, path), MB_OK | MB_ICONSTOP);
         return false;
     }
     return true;

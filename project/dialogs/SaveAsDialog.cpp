@@ -5,6 +5,7 @@
 #include "platform/ui/DataExchange.h"
 #include "project/Auftrag.h"
 #include "project/dialogs/AuftragErstellenDialog.h"
+#include "project/ProjectFileError.h"
 
 namespace {
 constexpr UINT IDD_SAVE_AS = 189;
@@ -57,11 +58,17 @@ BOOL CSaveAsDialog::OnInitDialog() {
     m_PositionList.SortByNumberAndRefill();
     m_strPositionName = Now(L"Pos_%d%b%Y_%H%M%S");
     UpdateData(FALSE);
-    const int rows = m_AuftragList.GetItemCount();
-    if (rows > 0)
-        m_AuftragList.SetItemState(rows - 1, LVIS_SELECTED | LVIS_FOCUSED,
-                                   LVIS_SELECTED | LVIS_FOCUSED);
+    const int row = LastReadableAuftragRow();
+    if (row >= 0)
+        m_AuftragList.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     return TRUE;
+}
+
+int CSaveAsDialog::LastReadableAuftragRow() const {
+    for (int row = m_AuftragList.GetItemCount() - 1; row >= 0; --row)
+        if (IsProjectFileReadable(CAuftrag::GetProjectFilePath(m_AuftragList.GetItemText(row, 0))))
+            return row;
+    return -1;
 }
 
 void CSaveAsDialog::OnShowWindow(BOOL show, UINT status) {
@@ -77,8 +84,9 @@ CString CSaveAsDialog::DefaultPositionNummer() const {
 void CSaveAsDialog::OnAuftragChanged(NMHDR* hdr) {
     m_AuftragList.OnItemChanged(hdr);
     m_strAuftragName = m_AuftragList.GetSelectedName();
-    if (!m_strAuftragName.IsEmpty())
-        m_AuftragList.LoadSelectedAuftrag();
+    // A project that cannot be read shows no positions, not those of the one before.
+    if (!m_strAuftragName.IsEmpty() && !m_AuftragList.LoadSelectedAuftrag())
+        GetCurrentAuftrag().m_Positionen.Clear();
     m_PositionList.SortByNumberAndRefill();
     m_strPositionName.Empty();
     m_strPositionNummer = DefaultPositionNummer();
@@ -131,6 +139,10 @@ void CSaveAsDialog::OnOKAction() {
             // The file system tells names apart by case: save into the listed file.
             m_strAuftragName = m_AuftragList.GetItemText(row, 0);
             UpdateData(FALSE);
+            // A failed save keeps the dialog, so that another project or name can be chosen.
+            if (m_saveAction &&
+                !m_saveAction(m_strAuftragName, m_strPositionName, m_strPositionNummer))
+                return;
             OnNext();
             return;
         }

@@ -4,10 +4,20 @@
 #include "project/dialogs/PositionListCtrl.h"
 #include "ui/EavDialog.h"
 
+#include <functional>
+
 // "Speichern der aktuellen Position als...": project, position name and position number.
 class CSaveAsDialog : public CEavDialog {
 public:
+    // Saves the current position into the chosen project; false when it was not saved (the
+    // action has told the user why).
+    using SaveAction =
+        std::function<bool(const CString& auftrag, const CString& position, const CString& nummer)>;
+
     explicit CSaveAsDialog(CWnd* parent = nullptr);
+
+    // Run by OK before the dialog ends; when it fails the dialog stays open.
+    void SetSaveAction(SaveAction action) { m_saveAction = std::move(action); }
 
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
@@ -35,4 +45,8 @@ private:
     // The row of the project list that carries the name, ignoring case; -1 when none.
     int FindAuftragRow(const CString& name) const;
     CString DefaultPositionNummer() const;
+    // The last row whose project file can be read; -1 when none.
+    int LastReadableAuftragRow() const;
+
+    SaveAction m_saveAction;
 };

@@ -106,9 +106,30 @@ TEST_F(MaterialListTest, EmptyOrMissingFilesGiveAnEmptyList) {
     {
         CMaterialList list(U(), P()); // no default, no user file
         EXPECT_TRUE(list.entries.empty());
+        EXPECT_TRUE(list.FileMissing());
+        // Told why, with both places looked at.
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], L"Die Materialliste ist leer: Weder die Datei \"" + U() +
+                                   L"\" noch die mitgelieferte Liste \"" + P() +
+                                   L"\" wurde gefunden.");
     }
     // The list was used, so the file is written: four zero bytes.
     EXPECT_EQ(ScopedTestHome::ReadFile(user), std::string("\0\0\0\0", 4));
+}
+
+TEST_F(MaterialListTest, AFolderThatCannotBeWrittenIsNamedAndTheSaveFails) {
+    ScopedTestHome::WriteFile(prog, std::string("\0\0\0\0", 4));
+    // A file where the user's folder belongs.
+    ScopedTestHome::WriteFile(home.root + "/user", "x");
+    CMaterialList list(U(), P());
+    EXPECT_TRUE(list.FileMissing());
+    EXPECT_FALSE(list.LoadFailed());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].Find(U()), -1);
+    EXPECT_NE(messages[0].Find(P()), -1);
+    EXPECT_NE(messages[0].Find(L"beschreibbar"), -1);
+    list.SetEntries({CMaterialEntry{L"Al", 2.3e-05}});
+    EXPECT_FALSE(list.Save());
 }
 
 TEST_F(MaterialListTest, DamagedFileIsReportedAndLeftAlone) {
@@ -188,6 +209,10 @@ TEST_F(MaterialListTest, SavingKeepsTheModeAndRefusesAWriteProtectedFile) {
         // A file where the folder should be.
         ScopedTestHome::WriteFile(home.root + "/blocker", "x");
         CMaterialList elsewhere(CString((home.root + "/blocker/materialdata.dat").c_str()), P());
+        // The list that cannot be made is explained once; its save fails with the reason.
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].Find(L"Die Materialliste ist leer"), -1);
+        messages.clear();
         EXPECT_FALSE(elsewhere.Save(&error));
         EXPECT_NE(error.Find(L"konnte nicht in die Datei"), -1);
     }

@@ -1,5 +1,6 @@
 // The thermal expansion over a damaged material list: reported once, the page has no
-// material until one is defined, and the damaged file is never overwritten.
+// material until one is defined, each edit is told it is not saved, and the damaged file is
+// never overwritten.
 #include "core/Helpers.h"
 #include "database/MaterialList.h"
 #include "platform/Encoding.h"
@@ -26,6 +27,7 @@ TEST(DamagedMaterialList, IsReportedLeftAloneAndThePageAsksForAMaterial) {
     const std::string damaged("\x03\x00\x00\x00\x0a\x00\x00\x00\x41\x00\x6c\x00", 12);
     ScopedTestHome::WriteFile(path, damaged);
     const std::wstring report = LoadResStringFormat(40001, GetUserMaterialDataPath().str());
+    const std::wstring kept = LoadResStringFormat(77005, GetUserMaterialDataPath().str());
     ScriptedUser user;
     user.Answer(report.c_str())
         .In(170)
@@ -52,6 +54,8 @@ TEST(DamagedMaterialList, IsReportedLeftAloneAndThePageAsksForAMaterial) {
         .Type(1100, L"0.000012")
         .Click(1105)
         .Click(IDOK)
+        // Each edit is told that it lasts only for this run.
+        .Answer(kept.c_str())
         .In(170)
         .Choose(1241, 1)
         .Check([](DialogView& v) { EXPECT_EQ(v.Text(1101), L"0.0000120"); })
@@ -61,6 +65,7 @@ TEST(DamagedMaterialList, IsReportedLeftAloneAndThePageAsksForAMaterial) {
         .Choose(1242, 1)
         .Click(1156)
         .Click(IDOK)
+        .Answer(kept.c_str())
         .In(170)
         .Check([](DialogView& v) {
             EXPECT_EQ(v.Count(1241), 1);

@@ -97,6 +97,15 @@ TEST_F(ProjectDialogs, OpenDialogSortsByNameIgnoringCaseAndOpensTheChosenProject
 TEST_F(ProjectDialogs, OpeningWithoutSelectionOrADamagedFileKeepsTheDialogAndTheProject) {
     std::filesystem::create_directories(AuftragDir());
     ScopedTestHome::WriteFile(AuftragDir() + "kaputt.sjs", std::string(40, '\x7f'));
+    // A whole file of another program version: the position list's version is 48.
+    WriteProject("alt", "");
+    std::string old = ScopedTestHome::ReadFile(AuftragDir() + "alt.sjs");
+    old[old.size() - 4] = 0x30;
+    ScopedTestHome::WriteFile(AuftragDir() + "alt.sjs", old);
+    std::filesystem::last_write_time(AuftragDir() + "kaputt.sjs",
+                                     std::filesystem::file_time_type::clock::now() -
+                                         std::chrono::hours(1));
+    const std::wstring damaged = Text(77000, Utf8ToWide(AuftragDir() + "kaputt.sjs"));
     CAuftrag& current = GetCurrentAuftrag();
     current.m_strAuftragsnummer = L"vorher";
     current.m_Positionen.Add(new CPfostenLFWindsoganprallPosition(L"bleibt"));
@@ -107,8 +116,11 @@ TEST_F(ProjectDialogs, OpeningWithoutSelectionOrADamagedFileKeepsTheDialogAndThe
         .Answer(Text(33475).c_str())
         .Choose(kList, L"kaputt")
         .Click(1071)
-        .Answer(Text(61453).c_str())
+        .Answer(damaged.c_str())
         .DoubleClickRow(kList, 0)
+        .Answer(damaged.c_str())
+        .Choose(kList, L"alt")
+        .Click(1071)
         .Answer(Text(61453).c_str())
         .Check([&](DialogView& v) {
             EXPECT_EQ(v.TemplateId(), 152u);

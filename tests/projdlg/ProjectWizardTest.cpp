@@ -17,6 +17,7 @@
 #include "wizard/DialogAuftrag.h"
 #include "wizard/GUIManager.h"
 
+#include <chrono>
 #include <memory>
 
 using kvtest::DialogView;
@@ -73,14 +74,10 @@ protected:
         CGUIManager& gui = CGUIManager::GetInstance();
         for (CalcModule m : kModules)
             m_oldBuilders.push_back(gui.SetModuleBuilder(m, MakeTestPages));
-        m_oldSaveAs = gui.SetSaveAsDialog([](CString& auftrag, CString& position, CString& nummer) {
+        m_oldSaveAs = gui.SetSaveAsDialog([](const CGUIManager::SavePositionAction& save) {
             CSaveAsDialog dialog;
-            if (dialog.DoModal() != IDOK)
-                return false;
-            auftrag = dialog.GetAuftragName();
-            position = dialog.GetPositionName();
-            nummer = dialog.GetPositionNummer();
-            return true;
+            dialog.SetSaveAction(save);
+            return dialog.DoModal() == IDOK;
         });
         m_oldDescription = SetPositionDescriptionHandler([](const CString&, CString& out) {
             out = L"Pos. 5";
@@ -180,14 +177,22 @@ TEST_F(ProjectWizard, ProjectsArePlannedReopenedSavedIntoAndDeletedWithTheFileIn
             .Answer(T(33585).c_str(), IDYES)
             .Answer(T(61643, L"Pfosten A").c_str(), IDYES)
             .In(130)
-            .Check([](DialogView& v) {
+            .Check([&](DialogView& v) {
                 EXPECT_EQ(v.Text(1001), L"P-1");
                 EXPECT_FALSE(v.Enabled(1001));
                 EXPECT_TRUE(v.Enabled(1094));
                 EXPECT_EQ(v.Text(1080), L"");
                 EXPECT_EQ(v.Text(1081), L"Pos. 2");
                 EXPECT_EQ(v.TreeSelection(1157), L"");
+                // The project has positions: the user chooses between new and stored.
+                EXPECT_FALSE(v.Checked(1093));
+                EXPECT_FALSE(v.Checked(1094));
+                EXPECT_FALSE(v.Enabled(1080));
+                EXPECT_FALSE(v.Enabled(1157));
+                // The stored position is in the file already.
+                EXPECT_EQ(OnDisk("P-1"), (Positions{{L"Pfosten A", L"Pos. 1"}}));
             })
+            .Click(1093)
             .Type(1080, L"Pfosten A")
             .ChooseTreeItem(1157, riegel)
             .Click(1043)
@@ -202,8 +207,7 @@ TEST_F(ProjectWizard, ProjectsArePlannedReopenedSavedIntoAndDeletedWithTheFileIn
             .In(kResultPage)
             .Click(1096)
             .Answer(T(33585).c_str(), IDNO)
-            .Answer(T(61643, L"Riegel B").c_str(), IDYES)
-            .Answer(T(61646, L"P-1").c_str(), IDYES);
+            .Answer(T(61643, L"Riegel B").c_str(), IDYES);
         gui.StartAuftrag(1);
         gui.Run();
         EXPECT_TRUE(user.Done());
@@ -226,9 +230,15 @@ TEST_F(ProjectWizard, ProjectsArePlannedReopenedSavedIntoAndDeletedWithTheFileIn
                 EXPECT_EQ(v.Text(1000), L"Halle 3");
                 EXPECT_FALSE(v.Enabled(1001));
                 EXPECT_TRUE(v.Enabled(1094));
-                EXPECT_TRUE(v.Checked(1093));
                 EXPECT_EQ(v.Text(1081), L"Pos. 3");
+                // Neither choice made, the position fields closed until one is.
+                EXPECT_FALSE(v.Checked(1093));
+                EXPECT_FALSE(v.Checked(1094));
+                for (int id : {1080, 1081, 1157})
+                    EXPECT_FALSE(v.Enabled(id)) << id;
             })
+            .Click(1043)
+            .Answer(T(33480).c_str())
             .Click(1094)
             .In(152)
             .Choose(1070, L"Pos. 1")
@@ -298,6 +308,82 @@ TEST_F(ProjectWizard, ProjectsArePlannedReopenedSavedIntoAndDeletedWithTheFileIn
         EXPECT_TRUE(user.Done());
     }
     EXPECT_FALSE(std::filesystem::exists(ProjectFile("P-1")));
+}
+
+TEST_F(ProjectWizard, APositionSavedForTheNextOneIsKeptWhenTheProjectPageIsCancelled) {
+    CGUIManager& gui = CGUIManager::GetInstance();
+    ScriptedUser user;
+    user.In(130)
+        .Type(1001, L"N-1")
+        .Type(1080, L"Achse 1")
+        .ChooseTreeItem(1157, Path({33643, 33647, 33645, 33651}))
+        .Click(1043)
+        .In(kInputPage)
+        .Click(1043)
+        .In(kResultPage)
+        .Click(1096)
+        .Answer(T(33585).c_str(), IDYES)
+        .Answer(T(61643, L"Achse 1").c_str(), IDYES)
+        .In(130)
+        .Click(2);
+    gui.StartAuftrag(1);
+    gui.Run();
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(OnDisk("N-1"), (Positions{{L"Achse 1", L"Pos. 1"}}));
+}
+
+TEST_F(ProjectWizard, SaveAsSkipsADamagedProjectAndStaysOpenUntilThePositionIsSaved) {
+    std::filesystem::create_directories(AuftragDir());
+    CAuftrag gut;
+    gut.m_strAuftragsnummer = L"Gut";
+    gut.m_Positionen.Add(new CPfostenLFWindsoganprallPosition(L"Pos A"));
+    gut.WriteToFile(W(ProjectFile("Gut")));
+    std::filesystem::last_write_time(
+        ProjectFile("Gut"), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    // The newest project file, cut short.
+    const std::string whole = ScopedTestHome::ReadFile(ProjectFile("Gut"));
+    const std::string damaged = whole.substr(0, whole.size() - 9);
+    ScopedTestHome::WriteFile(ProjectFile("Kaputt"), damaged);
+    const std::wstring broken = T(77000, Utf8ToWide(ProjectFile("Kaputt")));
+
+    CGUIManager& gui = CGUIManager::GetInstance();
+    ScriptedUser user;
+    user.In(kInputPage)
+        .Click(1043)
+        .In(kResultPage)
+        .Click(1096)
+        .Answer(T(33591).c_str(), IDYES)
+        .In(189)
+        .Check([](DialogView& v) {
+            EXPECT_EQ(v.Count(1148), 2);
+            EXPECT_EQ(v.Cell(1148, 1, 0), L"Kaputt");
+            EXPECT_EQ(v.Text(1097), L"Gut");
+            EXPECT_EQ(v.Cell(1147, 0, 1), L"Pos A");
+        })
+        .Choose(1148, L"Kaputt")
+        .Answer(broken.c_str())
+        .Check([](DialogView& v) {
+            EXPECT_EQ(v.Text(1097), L"Kaputt");
+            EXPECT_EQ(v.Count(1147), 0) << "no positions of another project";
+        })
+        .Type(1100, L"Riegel C")
+        .Click(1043)
+        .Answer((T(40801, L"Kaputt") + L"\n" + broken).c_str())
+        .Check([](DialogView& v) { EXPECT_EQ(v.TemplateId(), 189u); })
+        .Choose(1148, L"Gut")
+        .Type(1100, L"Pos A")
+        .Click(1043)
+        .Answer(T(61642, L"Pos A").c_str(), IDNO)
+        .Check([](DialogView& v) { EXPECT_EQ(v.TemplateId(), 189u); })
+        .Type(1100, L"Riegel C")
+        .Click(1043);
+    GetCurrentAuftrag().SetCurrentPosition(new CRiegelLFWindsoganprallPosition(L""), false);
+    gui.Start(CalcModule::RiegelFassade);
+    gui.RunModule();
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(OnDisk("Gut"), (Positions{{L"Pos A", L""}, {L"Riegel C", L"Pos. 2"}}));
+    EXPECT_EQ(ScopedTestHome::ReadFile(ProjectFile("Kaputt")), damaged);
+    EXPECT_EQ(GetCurrentAuftrag().GetCurrentPosition(), nullptr);
 }
 
 TEST_F(ProjectWizard, ANewProjectNamedLikeAFileIsReplacedOnlyWhenTheUserSaysSo) {
@@ -412,6 +498,7 @@ TEST_F(ProjectWizard, AChosenPositionDeletedBeforeWeiterIsReportedAndThePageStay
     CGUIManager& gui = CGUIManager::GetInstance();
     ScriptedUser user;
     user.In(130)
+        .Click(1093)
         .Type(1080, L"Neu")
         .ChooseTreeItem(1157, Path({33643, 33647, 33645, 33651}))
         .Click(1043)
@@ -456,6 +543,7 @@ TEST_F(ProjectWizard, WeiterHandsTheHeaderToThePrintedSheetOnlyWhenThePositionIs
     CGUIManager& gui = CGUIManager::GetInstance();
     ScriptedUser user;
     user.In(130)
+        .Click(1093)
         .Type(1000, L"Halle Nord")
         .Type(1001, L"H-1")
         .Type(1002, L"Metallbau Berg")
@@ -499,9 +587,13 @@ TEST_F(ProjectWizard, ANewPositionMayDifferFromASavedOneInCaseOnly) {
     ScriptedUser user;
     user.In(130)
         .Check([](DialogView& v) {
-            // Without a current position the new-position fields are open.
-            EXPECT_TRUE(v.Enabled(1080));
+            EXPECT_FALSE(v.Enabled(1080));
             EXPECT_TRUE(v.Enabled(1094));
+            EXPECT_FALSE(v.Checked(1093));
+        })
+        .Click(1093)
+        .Check([](DialogView& v) {
+            EXPECT_TRUE(v.Enabled(1080));
             EXPECT_TRUE(v.Checked(1093));
         })
         .Type(1080, L"ecke")

@@ -220,13 +220,15 @@ TEST_F(AuftragTest, CloseWithAskingOffersPositionThenProject) {
     CAuftrag a;
     a.m_strAuftragsnummer = L"C";
     a.m_strFirma = L"F";
+    a.m_bModified = true;
     COleDateTime date = a.m_Datum;
     a.SetCurrentPosition(Named(L"p"), false);
-    user.Answer({IDYES, IDNO});
+    user.Answer({IDNO, IDNO});
     a.Close(true);
     ASSERT_EQ(user.m_texts.size(), 2u);
     EXPECT_EQ(user.m_texts[0], L"Soll die Position 'p' gespeichert werden?");
     EXPECT_EQ(user.m_texts[1], L"Sollen die \u00C4nderungen im Auftrag 'C' gespeichert werden?");
+    EXPECT_FALSE(FileExists(CAuftrag::GetProjectFilePath(L"C")));
     EXPECT_EQ(a.GetCurrentPosition(), nullptr);
     EXPECT_EQ(a.m_Positionen.GetSize(), 0);
     EXPECT_TRUE(a.m_strAuftragsnummer.IsEmpty());
@@ -238,6 +240,35 @@ TEST_F(AuftragTest, CloseWithAskingOffersPositionThenProject) {
     a.Close(false);
     EXPECT_EQ(a.GetCurrentPosition(), nullptr);
     EXPECT_TRUE(a.m_bModified);
+}
+
+TEST_F(AuftragTest, AStoredPositionIsWrittenIntoTheProjectFileAtOnce) {
+    ScriptedUser user;
+    CAuftrag a;
+    a.m_strAuftragsnummer = L"W";
+    a.m_strFirma = L"F";
+    a.m_bModified = true;
+    a.SetCurrentPosition(Named(L"p"), false);
+    user.Answer({IDYES});
+    a.Close(true);
+    // The file holds the whole project, so the project is not offered again.
+    ASSERT_EQ(user.m_texts.size(), 1u);
+    EXPECT_FALSE(a.m_bModified);
+    CAuftrag r;
+    r.ReadFromFile(CAuftrag::GetProjectFilePath(L"W"));
+    EXPECT_EQ(Names(r.m_Positionen), (std::vector<std::wstring>{L"p"}));
+    EXPECT_EQ(r.m_strFirma, L"F");
+
+    // The same through the "Änderungen" question of a stored name.
+    r.m_Positionen.GetAt(0)->m_bModified = false;
+    CPosition* changed = Named(L"p", L"neu");
+    r.SetCurrentPosition(changed, false);
+    user.Answer({IDYES});
+    r.CloseCurrentPosition();
+    CAuftrag again;
+    again.ReadFromFile(CAuftrag::GetProjectFilePath(L"W"));
+    ASSERT_EQ(again.m_Positionen.GetSize(), 1);
+    EXPECT_EQ(again.m_Positionen.GetAt(0)->m_strNummer, L"neu");
 }
 
 TEST_F(AuftragTest, SavePositionToFileInsertsSorted) {
@@ -305,13 +336,18 @@ TEST_F(AuftragTest, SavePositionToAnUnreadableFileWritesNothing) {
     CAuftrag a;
     a.m_strProjektbezeichnung = L"Vorher";
     a.SetCurrentPosition(Named(L""), false);
-    EXPECT_ANY_THROW(a.SavePositionToFile(L"Bad", L"n", L""));
+    // Thrown with the text the user is shown.
+    EXPECT_EQ(ThrownText([&] { a.SavePositionToFile(L"Bad", L"n", L""); }),
+              L"Die Auftragsdatei '" + path.str() +
+                  L"' ist besch\u00E4digt und kann nicht gelesen werden.");
     Bytes after;
     ASSERT_TRUE(ReadWholeFile(path, after));
     EXPECT_EQ(after, damaged);
     EXPECT_EQ(a.m_strProjektbezeichnung, L"Vorher");
     EXPECT_NE(a.GetCurrentPosition(), nullptr);
-    EXPECT_THROW(a.SavePositionToFile(L"Missing", L"n", L""), CFileException);
+    EXPECT_EQ(ThrownText([&] { a.SavePositionToFile(L"Missing", L"n", L""); }),
+              L"Die Auftragsdatei '" + CAuftrag::GetProjectFilePath(L"Missing").str() +
+                  L"' wurde nicht gefunden.");
     EXPECT_FALSE(FileExists(CAuftrag::GetProjectFilePath(L"Missing")));
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <sys/stat.h>
 
@@ -24,11 +25,6 @@ namespace {
 
 const wchar_t* const kSaveQuestion = L"Soll die aktuelle Position gespeichert werden?";
 const wchar_t* const kNextPosition = L"Nächste Position?";
-
-bool FileExists(const CString& path) {
-    struct stat st {};
-    return ::stat(std::string(path.str().begin(), path.str().end()).c_str(), &st) == 0;
-}
 
 std::string ReadBytes(const CString& path) {
     return ScopedTestHome::ReadFile(std::string(path.str().begin(), path.str().end()));
@@ -43,12 +39,15 @@ protected:
             return ModulePages{new RunPage("input", journal),
                                new RunPage("result", journal, kResultPage), nullptr};
         });
-        m_oldSaveAs = gm().SetSaveAsDialog([this](CString& a, CString& p, CString& n) {
+        // The dialog stays open after a failed save: the user then tries the next project.
+        m_oldSaveAs = gm().SetSaveAsDialog([this](const CGUIManager::SavePositionAction& save) {
             journal.push_back("save as");
-            a = saveAuftrag;
-            p = L"Pos A";
-            n = L"7";
-            return saveAsOk;
+            if (!saveAsOk)
+                return false;
+            for (const CString& auftrag : saveAuftraege)
+                if (save(auftrag, L"Pos A", L"7"))
+                    return true;
+            return false;
         });
     }
     void TearDown() override {
@@ -80,7 +79,7 @@ protected:
 
     ScopedTestHome m_home;
     Journal journal;
-    CString saveAuftrag = L"P1";
+    std::vector<CString> saveAuftraege = {L"P1"};
     bool saveAsOk = true;
 
     CGUIManager::SaveAsDialog m_oldSaveAs;
@@ -199,51 +198,67 @@ TEST_F(RunTest, ACancelledSaveAsDialogWritesNothing) {
     EXPECT_EQ(GetCurrentAuftrag().GetCurrentPosition(), position);
 }
 
-TEST_F(RunTest, AFailedSaveIsShownAndLeavesTheProjectFileAsItWas) {
+TEST_F(RunTest, AFailedSaveIsShownLeavesTheFileAsItWasAndAnotherProjectCanBeChosen) {
+    const CString path = CAuftrag::GetProjectFilePath(L"P1");
+    const std::string narrow(path.str().begin(), path.str().end());
+    const CString prefix =
+        L"Die Position konnte nicht im Auftrag 'P1' gespeichert werden; es wurde nichts "
+        L"geschrieben.\n";
     struct Case {
         const char* what;
-        bool damage;
-        const wchar_t* message;
+        std::function<void()> prepare;
+        CString reason;
     };
     const Case cases[] = {
-        {"damaged file", true,
-         L"Die Position konnte nicht im Auftrag 'P1' gespeichert werden; es wurde nichts "
-         L"geschrieben.\nDie Auftragsdatei ist beschädigt oder konnte nicht gelesen oder "
-         L"geschrieben werden."},
-        {"missing file", false, nullptr},
+        {"damaged file",
+         [&] {
+             WriteProject(L"P1");
+             const std::string bytes = ReadBytes(path);
+             ScopedTestHome::WriteFile(narrow, bytes.substr(0, bytes.size() / 2));
+         },
+         L"Die Auftragsdatei '" + path + L"' ist beschädigt und kann nicht gelesen werden."},
+        {"another version",
+         [&] {
+             WriteProject(L"P1");
+             std::string bytes = ReadBytes(path);
+             bytes[36] = 0x30; // the version after the header and the count
+             ScopedTestHome::WriteFile(narrow, bytes);
+         },
+         L"Der Auftrag wurde mit einer inkompatiblen Version des Progamms erzeugt!"},
+        {"missing file", [&] { ::unlink(narrow.c_str()); },
+         L"Die Auftragsdatei '" + path + L"' wurde nicht gefunden."},
+        // A folder in the file's place: read as a file, it cannot be opened.
+        {"folder", [&] { ::mkdir(narrow.c_str(), 0755); },
+         L"Die Auftragsdatei '" + path + L"' kann nicht geöffnet werden."},
     };
+    saveAuftraege = {L"P1", L"P2"};
+    const CString other = WriteProject(L"P2");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CString path = CAuftrag::GetProjectFilePath(L"P1");
-        std::string narrow(path.str().begin(), path.str().end());
-        CString message;
-        if (c.damage) {
-            WriteProject(L"P1");
-            std::string bytes = ReadBytes(path);
-            ScopedTestHome::WriteFile(narrow, bytes.substr(0, bytes.size() / 2));
-            message = c.message;
-        } else {
-            ::unlink(narrow.c_str());
-            message = L"Die Position konnte nicht im Auftrag 'P1' gespeichert werden; es wurde "
-                      L"nichts geschrieben.\nDie Auftragsdatei '" +
-                      path + L"' wurde nicht gefunden.";
-        }
-        std::string before = c.damage ? ReadBytes(path) : std::string();
-        CPosition* position = StartModuleRun();
+        ::unlink(narrow.c_str());
+        ::rmdir(narrow.c_str());
+        c.prepare();
+        auto content = [&] {
+            return std::filesystem::is_regular_file(narrow) ? ReadBytes(path) : std::string();
+        };
+        const std::string before = content();
+        StartModuleRun();
         ScriptedUser user;
         user.In(kRunPage)
             .Click(IDC_WEITER)
             .In(kResultPage)
             .Click(IDC_BEENDEN)
             .Answer(kSaveQuestion, IDYES)
-            .Answer(message);
+            .Answer(prefix + c.reason);
         gm().RunModule();
         EXPECT_TRUE(user.Done());
-        EXPECT_EQ(GetCurrentAuftrag().GetCurrentPosition(), position);
-        if (c.damage)
-            EXPECT_EQ(ReadBytes(path), before);
-        else
-            EXPECT_FALSE(FileExists(path));
+        EXPECT_EQ(content(), before);
+        // Saved into the second project instead.
+        EXPECT_EQ(GetCurrentAuftrag().GetCurrentPosition(), nullptr);
+        CAuftrag saved;
+        saved.ReadFromFile(other);
+        EXPECT_TRUE(saved.m_Positionen.Contains(L"Pos A"));
+        WriteProject(L"P2");
     }
 }
 
@@ -417,7 +432,27 @@ TEST_F(ProjectRunTest, NextPositionYesShowsTheProjectPageAgainWithTheProjectKept
     EXPECT_TRUE(GetCurrentAuftrag().m_Positionen.Contains(L"Pos 1"));
 }
 
-TEST_F(ProjectRunTest, NextPositionNoOffersThePositionThenTheProjectAndEndsIt) {
+TEST_F(ProjectRunTest, APositionStoredForTheNextOneIsWrittenBeforeTheProjectPageIsCancelled) {
+    StartProject();
+    ScriptedUser user;
+    user.In(kRunPage)
+        .Click(IDC_WEITER)
+        .Click(IDC_WEITER)
+        .In(kResultPage)
+        .Click(IDC_BEENDEN)
+        .Answer(kNextPosition, IDYES)
+        .Answer(L"Soll die Position 'Pos 1' gespeichert werden?", IDYES)
+        .In(kRunPage)
+        .Click(IDCANCEL);
+    gm().Run();
+    EXPECT_TRUE(user.Done());
+    EXPECT_TRUE(GetCurrentAuftrag().m_strAuftragsnummer.IsEmpty()) << "cancel drops the project";
+    CAuftrag saved;
+    saved.ReadFromFile(CAuftrag::GetProjectFilePath(L"A-1"));
+    EXPECT_TRUE(saved.m_Positionen.Contains(L"Pos 1"));
+}
+
+TEST_F(ProjectRunTest, NextPositionNoOffersThePositionWritesItAndEndsTheProject) {
     pm::CPathManager::GetInstance().CreateDirectories(
         pm::CPathManager::GetInstance().GetAuftragDir());
     StartProject();
@@ -428,8 +463,7 @@ TEST_F(ProjectRunTest, NextPositionNoOffersThePositionThenTheProjectAndEndsIt) {
         .In(kResultPage)
         .Click(IDC_BEENDEN)
         .Answer(kNextPosition, IDNO)
-        .Answer(L"Soll die Position 'Pos 1' gespeichert werden?", IDYES)
-        .Answer(L"Sollen die Änderungen im Auftrag 'A-1' gespeichert werden?", IDYES);
+        .Answer(L"Soll die Position 'Pos 1' gespeichert werden?", IDYES);
     gm().Run();
     EXPECT_TRUE(user.Done());
     EXPECT_TRUE(GetCurrentAuftrag().m_strAuftragsnummer.IsEmpty());
@@ -453,6 +487,9 @@ TEST_F(ProjectRunTest, AProjectFileThatCannotBeWrittenIsReportedAndTheProjectSta
         .Click(IDC_BEENDEN)
         .Answer(kNextPosition, IDNO)
         .Answer(L"Soll die Position 'Pos 1' gespeichert werden?", IDYES)
+        .Answer(L"Der Auftrag 'A-1' konnte nicht gespeichert werden; die Auftragsdatei wurde "
+                L"nicht verändert.")
+        // Still modified, so the project is offered again.
         .Answer(L"Sollen die Änderungen im Auftrag 'A-1' gespeichert werden?", IDYES)
         .Answer(L"Der Auftrag 'A-1' konnte nicht gespeichert werden; die Auftragsdatei wurde "
                 L"nicht verändert.");
