@@ -17,6 +17,8 @@ struct RecordedDrawing {
     int fontPixels;   // text: the font's pixel size
     int fontWeight;   // text: 400 normal, 500 medium, 700 bold
     CString fontFace; // text: the face asked for
+    int fontStretch;  // text: the width in percent of the font's own (100 unsqueezed)
+    CRect inked;      // text: its box without leading and trailing blanks (empty: blanks only)
 };
 
 // An A4 portrait sheet of the given resolution; the whole sheet is the drawing rectangle.
