@@ -21,8 +21,7 @@ constexpr unsigned IDS_DURCHBG_FGES = 33575;
 constexpr unsigned IDS_KEIN_BILD = 32829;
 constexpr unsigned IDS_MAX_DURCHBIEGUNG = 61631;
 // The labels of the result page's deflections and of the chosen profile's own weight.
-constexpr int kLabelFges = -6, kLabelFgg = -7, kLabelFeg = -8, kLabelEG = 1057,
-              kLabelProfileFges = 1060;
+constexpr int kLabelFges = -6, kLabelFgg = -7, kLabelFeg = -8, kLabelEG = 1057;
 
 CString Res(unsigned id) {
     return CString(LoadResString(id));
@@ -69,7 +68,8 @@ void CErgebnisse_3::PrintPage(CDC* dc, CRect& rect) {
     loads.Text(row.At(1.5), Res(IDS_ERF_IY) + L"       ", m_strErfIy);
     loads.Text(row.At(3), Res(IDS_GLASGEWICHT), m_strGlasgewicht);
     loads.Text(row.At(4.5), Res(IDS_RIEGELGEWICHT), m_strRiegelgewicht);
-    loads.Text(row.At(6), L"Ap", m_strAuflagerkraft + L" " + m_strAuflagerLabel);
+    // Nothing stands beside the support force.
+    loads.Text(row.At(6), L"Ap", m_strAuflagerkraft + L" " + m_strAuflagerLabel, rect.right);
     int bottom = loads.Print();
     CPrintGroup deflections(dc, x2, rect.right);
     deflections.Text(row.At(1.5), ScreenLabel(kLabelFges, L"fges"), m_strFges);
@@ -105,7 +105,7 @@ void CErgebnisse_3::PrintPage(CDC* dc, CRect& rect) {
     article.Print();
     const int shift = row.shift + article.GetShift();
     CPrintGroup profile(dc, x2, rect.right);
-    profile.Text(row.At(15), ScreenLabel(kLabelProfileFges, L"fges"), m_strProfilF);
+    profile.Text(row.At(15), Res(IDS_DURCHBG_FGES), m_strProfilF);
     profile.Text(row.At(10.5), L"A  ", m_strA);
     profile.Text(row.At(12), ScreenLabel(kLabelEG, L"EG"), m_strEG);
     profile.Text(row.At(13.5), L"Iy", m_strIy);

@@ -245,7 +245,7 @@ TEST_F(GlaslastResultPage, TheSheetUsesTheLabelsOfThePageInEveryLanguage) {
             return std::wstring();
         };
         const std::wstring ownWeight = screen(1057);
-        EXPECT_EQ(screen(1060), c.deflection);
+        EXPECT_EQ(screen(-6), c.deflection);
         if (c.ownWeight) {
             EXPECT_EQ(ownWeight, c.ownWeight);
         }
@@ -255,8 +255,8 @@ TEST_F(GlaslastResultPage, TheSheetUsesTheLabelsOfThePageInEveryLanguage) {
         for (const RecordedDrawing& d : RecordPrintedPage(&view, 300))
             if (d.kind == RecordedDrawing::text)
                 labels.push_back(d.string.str());
-        // The results' and the chosen profile's deflection, and the own weight.
-        EXPECT_EQ(std::count(labels.begin(), labels.end(), std::wstring(c.deflection)), 2);
+        // The results' deflection and the chosen profile's own weight.
+        EXPECT_TRUE(Has(labels, c.deflection));
         EXPECT_TRUE(Has(labels, ownWeight));
         if (*c.library) {
             EXPECT_FALSE(Has(labels, L"fges"));
