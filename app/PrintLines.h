@@ -68,8 +68,6 @@ public:
     // Prints the rows in the order of their y; returns the bottom of the last line printed
     // (0 without rows).
     int Print();
-    // Where the values start (after Print).
-    int GetValueColumn() const { return m_column; }
     // How far wrapped values moved the group's last line down (after Print).
     int GetShift() const { return m_shift; }
 

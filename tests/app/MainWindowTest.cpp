@@ -1021,6 +1021,55 @@ TEST_F(PrintFrame, LabelLinesShareTheColumnOfTheFirstLabel) {
     EXPECT_EQ(columns[2], expected.textLine);
 }
 
+// A group of lines: the values behind the widest label (a padded first label does not push
+// them further), a value too long for the room wrapped under its first character, the next
+// row below its last line, nothing past the group's right edge.
+TEST_F(PrintFrame, AGroupPutsItsValuesBehindTheWidestLabelAndWrapsLongValues) {
+    int right = 0, lineHeight = 0;
+    seams.printPage = [&](CEavDialog*, CDC* dc, CRect& rect) {
+        const int x = rect.left, y = rect.top;
+        right = x + 3000;
+        dc->SelectObject(GetPrintFontNormal());
+        lineHeight = dc->GetTextExtent(CString(L"Xg")).cy;
+        CPrintGroup group(dc, x, right);
+        group.Value(y, L"Länge       ", 2.5, L"m");
+        group.Text(y + 2 * lineHeight, L"Flächenträgheitsmoment", L"AB 12");
+        group.Text(y + 3 * lineHeight, L"Bereiche",
+                   L"A: 3.75 m; B: 15.00 m; C: 23.75 m; D: 12.50 m; E: 7.25 m");
+        group.Text(y + 4 * lineHeight, L"Profil", L"FA50P-240");
+        EXPECT_EQ(group.Print(), y + 6 * lineHeight);
+        rect.top += 800;
+    };
+    SetRunSeams(seams);
+    view->m_pInputPage = reinterpret_cast<CEavDialog*>(0x10);
+    const auto calls = RecordPrintedPage(view, 600);
+    const RecordedDrawing* widest = FindText(calls, L"Flächenträgheitsmoment");
+    ASSERT_NE(widest, nullptr);
+    const RecordedDrawing* length = FindText(calls, L": 2.50 m");
+    const RecordedDrawing* moment = FindText(calls, L": AB 12");
+    const RecordedDrawing* areas = FindText(calls, L": A: 3.75 m;");
+    const RecordedDrawing* profile = FindText(calls, L": FA50P-240");
+    ASSERT_TRUE(length && moment && areas && profile);
+    EXPECT_GT(length->rect.left, widest->inked.right);
+    for (const RecordedDrawing* v : {moment, areas, profile})
+        EXPECT_EQ(v->rect.left, length->rect.left);
+    // The areas' second line under their first character, the profile one line lower.
+    const RecordedDrawing* more = areas + 1;
+    ASSERT_EQ(more->kind, RecordedDrawing::text);
+    EXPECT_EQ(more->rect.top - areas->rect.top, lineHeight);
+    // (": " is narrower than a line is high.)
+    EXPECT_GT(more->rect.left, areas->rect.left);
+    EXPECT_LT(more->rect.left, areas->rect.left + lineHeight);
+    EXPECT_EQ(CString(areas->string + L" " + more->string),
+              L": A: 3.75 m; B: 15.00 m; C: 23.75 m; D: 12.50 m; E: 7.25 m");
+    EXPECT_EQ(profile->rect.top - areas->rect.top, 2 * lineHeight);
+    for (const auto& c : calls)
+        if (c.kind == RecordedDrawing::text && c.rect.top > widest->rect.top - 1000 &&
+            c.rect.top < widest->rect.top + 1000) {
+            EXPECT_LE(c.inked.right, right) << WideToUtf8(c.string.str());
+        }
+}
+
 TEST_F(PrintFrame, PrintResultGoesThroughThePrinterDialogToAPdf) {
     view->m_strProjektbezeichnung = L"Verwaltungsbau Nord";
     view->m_strAuftragsnummer = L"2026-041";
