@@ -11,6 +11,7 @@
 #include "ui/PrintLines.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -67,15 +68,14 @@ void PrintHeader(CKaveroView* view, CDC* dc, CRect& rect) {
     auto at = [&](double rows) { return static_cast<int>(top + rows * h); };
     HorizontalLine(dc, rect.left, rect.right, at(1.5));
 
-    int column = 0;
+    CPrintGroup fields(dc, x0, rect.right);
     // The first two labels carry a blank of their own.
     auto label_suffix = [](unsigned label) {
         return label == 33458 || label == 33459 ? L" " : L"";
     };
     auto field = [&](double rows, unsigned label, const CString& value) {
         if (!value.IsEmpty())
-            PrintHeaderField(dc, x0, at(rows), column, Res(label) + label_suffix(label),
-                             L": " + value);
+            fields.HeaderField(at(rows), Res(label) + label_suffix(label), L": " + value);
     };
     field(3.0, 33458, view->m_strProjektbezeichnung);
     field(4.5, 33459, view->m_strAuftragsnummer);
@@ -84,52 +84,57 @@ void PrintHeader(CKaveroView* view, CDC* dc, CRect& rect) {
         view->m_PrintDate == COleDateTime(0.0))
         view->m_PrintDate = COleDateTime::GetCurrentTime();
     const CString format = L"%d.%m.%Y   " + Res(33462) + L": %H:%M:%S";
-    PrintHeaderField(dc, x0, at(7.5), column, Res(33461),
-                     L": " + view->m_PrintDate.Format(format.GetString()));
+    fields.HeaderField(at(7.5), Res(33461), L": " + view->m_PrintDate.Format(format.GetString()));
     field(9.0, 33463, view->m_strBearbeiter);
     field(10.5, 33464, view->m_strPosition);
-    if (CPosition* position = GetCurrentAuftrag().GetCurrentPosition())
+    CPosition* position = GetCurrentAuftrag().GetCurrentPosition();
+    if (position)
         field(12.0, 61509, position->GetNummer());
-    HorizontalLine(dc, rect.left, rect.right, at(14.5));
+    // Long fields move the rule and what follows down.
+    const int shift = std::max(0, fields.Print() - at(13.0));
+    HorizontalLine(dc, rect.left, rect.right, at(14.5) + shift);
 
-    rect.top = at(15.5);
+    rect.top = at(15.5) + shift;
     dc->SelectObject(GetPrintFontBold());
-    dc->TextOut(x0, rect.top, Res(33465) + L" :  " + view->m_strModulTitel);
-    if (!(view->m_pResultPage && GetRunSeams().isThermalExpansionResult &&
-          GetRunSeams().isThermalExpansionResult(view->m_pResultPage)))
-        dc->TextOut(x0, static_cast<int>(rect.top + h),
-                    Res(33466) + L"       :  " + CWerkstoff::GetInstance().GetBezeichnung());
+    const int title =
+        PrintWrapped(dc, x0, rect.top, rect.right, Res(33465) + L" :  " + view->m_strModulTitel);
+    // The thermal expansion and the section values have no material; the current material
+    // would be that of an earlier position.
+    const bool material = !(view->m_pResultPage && GetRunSeams().isThermalExpansionResult &&
+                            GetRunSeams().isThermalExpansionResult(view->m_pResultPage)) &&
+                          !(position && position->IsStatischeWerte());
+    if (material)
+        PrintWrapped(dc, x0, title, rect.right,
+                     Res(33466) + L"       :  " + CWerkstoff::GetInstance().GetBezeichnung());
+    // A wrapped module title moves the page bodies down.
+    rect.top += std::max(0, title - static_cast<int>(rect.top + h));
 }
 
 void PrintFooter(CDC* dc, CRect& rect) {
     dc->SelectObject(GetPrintFontNormal());
-    const CString first = Res(33469), second = Res(33470);
-    const CSize s1 = dc->GetTextExtent(first), s2 = dc->GetTextExtent(second);
+    const int cy = dc->GetTextExtent(CString(L"Xg")).cy;
     const int width = rect.right - rect.left;
-    // A disclaimer line wider than the sheet's margins is narrowed to fit, never cut off.
-    CFont narrow;
-    auto draw = [&](const CString& text, CSize size, double rows) {
-        const int y = static_cast<int>(rect.bottom - rows * size.cy);
-        if (size.cx <= width) {
-            dc->TextOut(static_cast<int>((rect.right - size.cx + rect.left) * 0.5), y, text);
-            return;
+    // Each disclaimer centred; one wider than the sheet's margins wraps, its lines stacked
+    // upwards from where its single line would stand.
+    auto draw = [&](const CString& text, double rows) {
+        const std::vector<CString> lines = WrapTextLines(dc, text, width);
+        const int last = static_cast<int>(rect.bottom - rows * cy);
+        int y = last - static_cast<int>(lines.size() - 1) * cy;
+        const int first = y;
+        for (const CString& line : lines) {
+            const int cx = dc->GetTextExtent(line).cx;
+            dc->TextOut(static_cast<int>((rect.right - cx + rect.left) * 0.5), y, line);
+            y += cy;
         }
-        TEXTMETRIC tm{};
-        dc->GetTextMetrics(&tm);
-        LOGFONT lf = GetPrintFontNormal()->m_lf;
-        lf.lfWidth =
-            std::max<LONG>(1, static_cast<LONG>(tm.tmAveCharWidth * 0.98 * width / size.cx));
-        narrow.DeleteObject();
-        narrow.CreateFontIndirect(&lf);
-        dc->SelectObject(&narrow);
-        const int cx = dc->GetTextExtent(text).cx;
-        dc->TextOut(static_cast<int>((rect.right - cx + rect.left) * 0.5), y, text);
-        dc->SelectObject(GetPrintFontNormal());
+        return first;
     };
-    draw(first, s1, 3.2);
-    draw(second, s2, 2.0);
-    HorizontalLine(dc, rect.left, rect.right, static_cast<int>(rect.bottom - 3.5 * s2.cy));
-    rect.bottom = static_cast<int>(rect.bottom - 6.0 * s2.cy);
+    const int second = draw(Res(33470), 2.0);
+    const double above = (rect.bottom - second) / double(cy) + 1.2;
+    const int first = draw(Res(33469), above);
+    const int rule = static_cast<int>(first - 0.3 * cy);
+    HorizontalLine(dc, rect.left, rect.right, rule);
+    // The body ends just above the rule: it needs the room where a disclaimer wraps.
+    rect.bottom = rule - cy / 4;
 }
 
 void PrintPages(CKaveroView* view, CDC* dc, CRect& rect) {

@@ -19,6 +19,8 @@
 #include "project/PositionStore.h"
 #include "ui/PrintLines.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int IDC_WERKSTOFF = 1054;
@@ -221,20 +223,23 @@ void CArdolit::PrintPage(CDC* dc, CRect& rect) {
 
     dc->SelectObject(GetPrintFontBold());
     dc->TextOut(x1, row(0), Res(IDS_SYSTEMABMESSUNGEN));
-    int column = 0;
-    PrintValueLine(dc, x1, row(1.5), column, Res(IDS_HOEHE_ELEMENT) + L"       ",
-                   units.FromCentimetres(m_dH1), unit);
-    PrintValueLine(dc, x1, row(3), column, Res(IDS_HOEHE_H2), units.FromCentimetres(m_dH2), unit);
-    PrintValueLine(dc, x1, row(4.5), column, Res(IDS_BREITE_B1), units.FromCentimetres(m_dB1),
-                   unit);
-    PrintValueLine(dc, x1, row(6), column, Res(IDS_BREITE_B2), units.FromCentimetres(m_dB2), unit);
-    PrintValueLine(dc, x1, row(7.5), column, Res(IDS_BREITE_B3), units.FromCentimetres(m_dB3),
-                   unit);
+    CPrintGroup lengths(dc, x1, rect.right);
+    lengths.Value(row(1.5), Res(IDS_HOEHE_ELEMENT) + L"       ", units.FromCentimetres(m_dH1),
+                  unit);
+    lengths.Value(row(3), Res(IDS_HOEHE_H2), units.FromCentimetres(m_dH2), unit);
+    lengths.Value(row(4.5), Res(IDS_BREITE_B1), units.FromCentimetres(m_dB1), unit);
+    lengths.Value(row(6), Res(IDS_BREITE_B2), units.FromCentimetres(m_dB2), unit);
+    lengths.Value(row(7.5), Res(IDS_BREITE_B3), units.FromCentimetres(m_dB3), unit);
+    lengths.Print();
+    const int shift = lengths.GetShift();
     dc->SelectObject(GetPrintFontBold());
-    dc->TextOut(x1, row(9.5), Res(IDS_BELASTUNG));
-    column = 0;
-    PrintValueLine(dc, x1, row(11), column, Res(IDS_NUTZLAST) + L"  ", 1.0, L"kN/m");
-    dc->MoveTo(rect.left, row(15));
-    dc->LineTo(rect.right, row(15));
-    rect.top = row(12);
+    dc->TextOut(x1, row(9.5) + shift, Res(IDS_BELASTUNG));
+    CPrintGroup load(dc, x1, rect.right);
+    load.Value(row(11) + shift, Res(IDS_NUTZLAST) + L"  ", 1.0, L"kN/m");
+    const int bottom = load.Print();
+    // A wrapped value moves the rule and the result half down.
+    const int rule = std::max(row(15), bottom + h / 2);
+    dc->MoveTo(rect.left, rule);
+    dc->LineTo(rect.right, rule);
+    rect.top = rule - 3 * h;
 }

@@ -4,8 +4,6 @@
 #include "platform/ui/DC.h"
 #include "ui/PrintLines.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr unsigned IDS_ERGEBNISSE = 33568;
@@ -24,33 +22,6 @@ CString Res(unsigned id) {
     return CString(LoadResString(id));
 }
 
-// As PrintLabelValue; a value that would run past the right edge is narrowed to end there.
-void PrintFittedRow(CDC* dc, int x, int y, int& column, const CString& label, const CString& text,
-                    int right) {
-    dc->SelectObject(GetPrintFontNormal());
-    if (column == 0)
-        column = x + dc->GetTextExtent(label).cx + dc->GetTextExtent(CString(L"Xg")).cx;
-    const CString value = L": " + text;
-    const int width = dc->GetTextExtent(value).cx;
-    if (width <= 0 || column + width <= right) {
-        PrintLabelValue(dc, x, y, column, label, text);
-        return;
-    }
-    dc->SelectObject(GetPrintFontMedium());
-    dc->TextOut(x, y, label);
-    dc->SelectObject(GetPrintFontNormal());
-    TEXTMETRIC tm{};
-    dc->GetTextMetrics(&tm);
-    LOGFONT lf = GetPrintFontNormal()->m_lf;
-    const int room = std::max(1, right - column);
-    lf.lfWidth = std::max<LONG>(1, static_cast<LONG>(tm.tmAveCharWidth * 0.97 * room / width));
-    CFont narrow;
-    narrow.CreateFontIndirect(&lf);
-    dc->SelectObject(&narrow);
-    dc->TextOut(column, y, value);
-    dc->SelectObject(GetPrintFontNormal());
-}
-
 } // namespace
 
 void CErgebnisseArdolit::PrintPage(CDC* dc, CRect& rect) {
@@ -66,27 +37,34 @@ void CErgebnisseArdolit::PrintPage(CDC* dc, CRect& rect) {
     dc->SelectObject(GetPrintFontBold());
     dc->TextOut(x1, row(0), Res(IDS_ERGEBNISSE) + L" " + Res(IDS_POS1_RIEGEL));
 
-    int column = 0;
-    PrintLabelValue(dc, x1, row(3), column, Res(IDS_ERF_WX) + L"  ", GetResultText(1307));
-    PrintLabelValue(dc, x1, row(4.5), column, Res(IDS_ERF_IX), GetResultText(1308));
-    PrintLabelValue(dc, x1, row(6), column, Res(IDS_MF), GetResultText(1305));
-    column = 0;
-    PrintLabelValue(dc, x1, row(8.5), column, Res(IDS_PROFILSERIE), m_strSerie);
-    if (!m_bFound)
+    const int leftEnd = x2 - w;
+    CPrintGroup required(dc, x1, leftEnd);
+    required.Text(row(3), Res(IDS_ERF_WX) + L"  ", GetResultText(1307));
+    required.Text(row(4.5), Res(IDS_ERF_IX), GetResultText(1308));
+    required.Text(row(6), Res(IDS_MF), GetResultText(1305));
+    required.Print();
+    const int shift = required.GetShift();
+    CPrintGroup series(dc, x1, leftEnd);
+    series.Text(row(8.5) + shift, Res(IDS_PROFILSERIE), m_strSerie);
+    if (!m_bFound) {
+        series.Print();
         return;
+    }
+    series.Text(row(10) + shift, Res(IDS_ARTIKELNUMMER) + L"       ", L" " + m_strArtikelNr);
+    series.Print();
+    const int down = shift + series.GetShift();
+    PrintPicture(dc, CRect(x1, row(12) + down, middle - 3 * w, row(19) + down));
+    CPrintGroup depth(dc, x1, leftEnd);
+    depth.Text(row(20) + down, Res(IDS_PROFILTIEFE), m_strPh);
+    depth.Print();
 
-    PrintLabelValue(dc, x1, row(10), column, Res(IDS_ARTIKELNUMMER) + L"       ",
-                    L" " + m_strArtikelNr);
-    PrintPicture(dc, CRect(x1, row(12), middle - 3 * w, row(19)));
-    column = 0;
-    PrintLabelValue(dc, x1, row(20), column, Res(IDS_PROFILTIEFE), m_strPh);
-
-    column = 0;
-    PrintLabelValue(dc, x2, row(10), column, L"A                 ", m_strA);
-    PrintLabelValue(dc, x2, row(11.5), column, L"Wx", m_strWx);
-    PrintLabelValue(dc, x2, row(13), column, L"Ix", m_strIx);
-    PrintFittedRow(dc, x2, row(14.5), column, Res(IDS_DURCHBG_FGES), m_strDurchbiegung, rect.right);
-    PrintFittedRow(dc, x2, row(16), column, Res(IDS_SPANNUNG), m_strSpannung, rect.right);
+    CPrintGroup profile(dc, x2, rect.right);
+    profile.Text(row(10) + shift, L"A                 ", m_strA);
+    profile.Text(row(11.5) + shift, L"Wx", m_strWx);
+    profile.Text(row(13) + shift, L"Ix", m_strIx);
+    profile.Text(row(14.5) + shift, Res(IDS_DURCHBG_FGES), m_strDurchbiegung);
+    profile.Text(row(16) + shift, Res(IDS_SPANNUNG), m_strSpannung);
+    profile.Print();
 }
 
 void CErgebnisseArdolit::PrintPicture(CDC* dc, const CRect& area) const {

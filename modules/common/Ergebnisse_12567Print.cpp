@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,10 +37,6 @@ constexpr unsigned IDS_DURCHBG_FSCH = 33576;
 constexpr unsigned IDS_SPANNUNG = 33577;
 constexpr unsigned IDS_KEIN_BILD = 32829;
 
-// The smallest hint font, as a share of the line height, before the text is cut at the
-// sheet's bottom.
-constexpr double kSmallestHintFont = 0.5;
-
 CString Res(unsigned id) {
     return CString(LoadResString(id));
 }
@@ -49,65 +46,33 @@ struct Rows {
     int y0 = 0;
     double h = 0.0;
     int At(double k) const { return static_cast<int>(y0 + k * h); }
+    // How far a group that starts at row k moves down to stand below what is printed above
+    // it (bottom): wrapped lines take the blank rows first.
+    int Below(double k, int bottom) const { return std::max(0, bottom - At(k)); }
 };
 
-// The hint text inside the rectangle: line breaks only where the text has them, a long
-// line wrapped at the right edge, and a font made smaller until everything fits above the
-// bottom; what still does not fit is cut there.
-void PrintHint(CDC* dc, const CString& hint, CRect area) {
-    // A leading line break (the pane-edge hint after an empty text) would only cost room.
+// The hint text's lines in bold at the body size; a leading line break (the pane-edge hint
+// after an empty text) would only cost room.
+std::vector<CString> HintLines(CDC* dc, const CString& hint, int width) {
     std::wstring trimmed = hint.GetString();
     trimmed.erase(0, trimmed.find_first_not_of(L"\r\n"));
-    const CString text(trimmed.c_str());
-    if (text.IsEmpty() || area.Width() <= 0 || area.Height() <= 0)
-        return;
+    if (trimmed.empty() || width <= 0)
+        return {};
     dc->SelectObject(GetPrintFontBold());
-    LOGFONT lf = GetPrintFontBold()->m_lf;
-    CFont smaller;
-    const UINT format = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX;
-    const LONG fullHeight = lf.lfHeight > 0 ? lf.lfHeight : -lf.lfHeight;
-    for (LONG height = fullHeight; height > 0; height = height * 9 / 10) {
-        if (height != fullHeight) {
-            lf.lfHeight = height;
-            smaller.DeleteObject();
-            smaller.CreateFontIndirect(&lf);
-            dc->SelectObject(&smaller);
-        }
-        CRect need = area;
-        dc->DrawText(text, &need, format | DT_CALCRECT);
-        if (need.Height() <= area.Height() || height < fullHeight * kSmallestHintFont)
-            break;
-    }
-    dc->DrawText(text, &area, format);
-    dc->SelectObject(GetPrintFontBold());
+    return WrapTextLines(dc, CString(trimmed.c_str()), width);
 }
 
-// A row as PrintLabelValue, with the value narrowed when it would run past right (the sheet's
-// right edge, or the right column for a row of the left one).
-void PrintRightRow(CDC* dc, int x, int y, int& column, const CString& label, const CString& text,
-                   int right) {
-    const CString value = L": " + text;
-    dc->SelectObject(GetPrintFontNormal());
-    if (column == 0)
-        column = x + dc->GetTextExtent(label).cx + dc->GetTextExtent(CString(L"Xg")).cx;
-    const int width = dc->GetTextExtent(value).cx;
-    if (column + width <= right || width <= 0) {
-        PrintLabelValue(dc, x, y, column, label, text);
-        return;
+// The hint from top down; when it would pass the bottom it starts higher, but not above
+// earliest.
+void PrintHint(CDC* dc, const CString& hint, int x, int right, int top, int earliest, int bottom) {
+    const std::vector<CString> lines = HintLines(dc, hint, right - x);
+    const int h = dc->GetTextExtent(CString(L"Xg")).cy;
+    const int need = int(lines.size()) * h;
+    int y = top + need > bottom ? std::max(earliest, bottom - need) : top;
+    for (const CString& line : lines) {
+        dc->TextOut(x, y, line);
+        y += h;
     }
-    dc->SelectObject(GetPrintFontMedium());
-    dc->TextOut(x, y, label);
-    dc->SelectObject(GetPrintFontNormal());
-    TEXTMETRIC tm{};
-    dc->GetTextMetrics(&tm);
-    LOGFONT lf = GetPrintFontNormal()->m_lf;
-    const int room = std::max(1, right - column);
-    lf.lfWidth = std::max<LONG>(1, static_cast<LONG>(tm.tmAveCharWidth * 0.97 * room / width));
-    CFont narrow;
-    narrow.CreateFontIndirect(&lf);
-    dc->SelectObject(&narrow);
-    dc->TextOut(column, y, value);
-    dc->SelectObject(GetPrintFontNormal());
 }
 
 } // namespace
@@ -115,79 +80,112 @@ void PrintRightRow(CDC* dc, int x, int y, int& column, const CString& label, con
 void CErgebnisse_12567::PrintPage(CDC* dc, CRect& rect) {
     const CSize xg = dc->GetTextExtent(CString(L"Xg"));
     const int w = xg.cx;
-    const double h = xg.cy;
+    const int line = xg.cy;
     const int x0 = rect.left + 2 * w;
     const int xM = (rect.left + rect.right) / 2 + 2 * w;
-    Rows row{static_cast<int>(rect.top + 3.5 * h), h};
     const CPosition* position = GetCurrentAuftrag().GetCurrentPosition();
     const ResultPositionKind kind = KindOfPosition(position);
+    const Rows row{static_cast<int>(rect.top + 3.5 * line), double(line)};
 
     dc->SelectObject(GetPrintFontBold());
-    dc->TextOut(x0, row.At(0),
-                Res(IDS_ERGEBNISSE) + L" " +
-                    (kind.ardolit ? Res(IDS_POS2_PFOSTEN) : GetLoadCaseText()));
-
-    int column = 0;
-    // The left rows end before the right column ("erf Wx" carries the alloy's name).
+    const int heading = PrintWrapped(
+        dc, x0, row.At(0), rect.right,
+        Res(IDS_ERGEBNISSE) + L" " + (kind.ardolit ? Res(IDS_POS2_PFOSTEN) : GetLoadCaseText()));
+    // The left rows end before the right column ("erf Wx" carries the alloy's name), unless
+    // the right column has nothing beside them. Each column's groups start below what the
+    // column holds above them.
     const int leftEnd = xM - w;
-    PrintRightRow(dc, x0, row.At(2), column, Res(IDS_ERF_WX) + L"  ", m_strErfW, leftEnd);
-    PrintRightRow(dc, x0, row.At(3), column, Res(IDS_ERF_IX), m_strErfI, leftEnd);
+    int left = heading, right = heading;
+
+    CPrintGroup required(dc, x0, leftEnd);
+    int s = row.Below(2, left);
+    // Without "M (st)" nothing stands beside "erf Wx".
+    required.Text(row.At(2) + s, Res(IDS_ERF_WX) + L"  ", m_strErfW, m_bShowMSt ? 0 : rect.right);
+    required.Text(row.At(3) + s, Res(IDS_ERF_IX), m_strErfI);
     if (m_bShowMf)
-        PrintRightRow(dc, x0, row.At(4), column, L"M (f)", m_strMf, leftEnd);
-    column = 0;
+        required.Text(row.At(4) + s, L"M (f)", m_strMf);
+    left = required.Print();
+    CPrintGroup deflection(dc, xM, rect.right);
+    s = row.Below(2, right);
     if (m_bShowMSt)
-        PrintLabelValue(dc, xM, row.At(2), column, L"M (st)", m_strMSt);
-    PrintLabelValue(dc, xM, row.At(3), column, Res(IDS_F_GES) + L"  ", m_strFges);
-    PrintLabelValue(dc, xM, row.At(4), column, Res(IDS_F_SCH), m_strFsch);
+        deflection.Text(row.At(2) + s, L"M (st)", m_strMSt);
+    deflection.Text(row.At(3) + s, Res(IDS_F_GES) + L"  ", m_strFges);
+    deflection.Text(row.At(4) + s, Res(IDS_F_SCH), m_strFsch);
+    right = deflection.Print();
     if (kind.supportForces) {
-        column = 0;
-        PrintLabelValue(dc, x0, row.At(5), column, Res(IDS_HW), m_strHw);
+        // Nothing stands beside the support forces.
+        CPrintGroup forces(dc, x0, rect.right);
+        forces.Text(row.At(5) + row.Below(5, std::max(left, right)), Res(IDS_HW), m_strHw);
+        left = right = forces.Print();
     } else if (kind.sloped) {
-        column = 0;
-        PrintLabelValue(dc, x0, row.At(5), column, Res(IDS_M_FZUS), m_strMfZus);
-        column = 0;
-        PrintLabelValue(dc, xM, row.At(5), column, Res(IDS_QK_QI), m_strQkQi);
+        CPrintGroup drift(dc, x0, leftEnd);
+        drift.Text(row.At(5) + row.Below(5, left), Res(IDS_M_FZUS), m_strMfZus);
+        left = drift.Print();
+        CPrintGroup loads(dc, xM, rect.right);
+        loads.Text(row.At(5) + row.Below(5, right), Res(IDS_QK_QI), m_strQkQi);
+        right = loads.Print();
     }
     if (kind.windLoaded) {
-        column = 0;
-        PrintLabelValue(dc, x0, row.At(7), column, Res(IDS_WINDZONENBEREICHE), m_strBereiche);
-        PrintLabelValue(dc, x0, row.At(8), column, Res(IDS_BEIWERTE), m_strBeiwerte);
-        PrintLabelValue(dc, x0, row.At(9), column, Res(IDS_WINDDRUCK), m_strWze);
-        if (!kind.roof) {
-            dc->SelectObject(GetPrintFontNormal());
-            dc->TextOut(xM, row.At(7), Res(IDS_WANDFLAECHEN));
-            column = 0;
-            PrintLabelValue(dc, xM, row.At(8), column, Res(IDS_BEREICHE), m_strBreiten);
+        CPrintGroup wind(dc, x0, kind.roof ? rect.right : leftEnd);
+        s = row.Below(7, kind.roof ? std::max(left, right) : left);
+        wind.Text(row.At(7) + s, Res(IDS_WINDZONENBEREICHE), m_strBereiche);
+        wind.Text(row.At(8) + s, Res(IDS_BEIWERTE), m_strBeiwerte);
+        wind.Text(row.At(9) + s, Res(IDS_WINDDRUCK), m_strWze);
+        left = wind.Print();
+        if (kind.roof) {
+            right = left;
+        } else {
+            CPrintGroup areas(dc, xM, rect.right);
+            s = row.Below(7, right);
+            areas.Heading(row.At(7) + s, Res(IDS_WANDFLAECHEN), GetPrintFontNormal());
+            areas.Text(row.At(8) + s, Res(IDS_BEREICHE), m_strBreiten);
+            right = areas.Print();
         }
     }
-    column = 0;
-    PrintLabelValue(dc, x0, row.At(10.5), column, Res(IDS_PROFILSERIE), m_strSerie);
 
-    int hintTop = row.At(24.5);
-    if (m_nProfileFound) {
-        PrintLabelValue(dc, x0, row.At(11.5), column, Res(IDS_ARTIKELNUMMER) + L"       ",
-                        L" " + m_strArtikelNr);
-        PrintProfilePicture(dc, CRect(x0, row.At(14.5), xM - 5 * w, row.At(21.5)));
-        column = 0;
-        PrintLabelValue(dc, x0, row.At(22.5), column, Res(IDS_PROFILTIEFE), m_strPh);
-        column = 0;
-        PrintRightRow(dc, xM, row.At(14.5), column, Res(IDS_DURCHBG_FGES), m_strProfilFges,
-                      rect.right);
-        PrintRightRow(dc, xM, row.At(11.5), column, L"A", m_strA, rect.right);
-        PrintRightRow(dc, xM, row.At(12.5), column, L"Wx", m_strWx, rect.right);
-        PrintRightRow(dc, xM, row.At(13.5), column, L"Ix", m_strIx, rect.right);
-        PrintRightRow(dc, xM, row.At(15.5), column, Res(IDS_DURCHBG_FSCH), m_strProfilFsch,
-                      rect.right);
-        PrintRightRow(dc, xM, row.At(16.5), column, Res(IDS_SPANNUNG), m_strSpannung, rect.right);
-        if (m_bSteelSeries && !m_ProfilCombo.IsEmpty())
-            if (IResultSteelBranch* steel = GetResultSteelBranch()) {
-                const int below = steel->PrintRows(*this, m_ProfilCombo.GetAt(0).catalogueIndex, dc,
-                                                   xM, row.At(18), static_cast<int>(h));
-                // A long property list pushes the hints down instead of running into them.
-                hintTop = std::max(hintTop, below + static_cast<int>(h));
-            }
+    if (!m_nProfileFound) {
+        // The series text alone below both columns, over the whole width.
+        CPrintGroup series(dc, x0, rect.right);
+        series.Text(row.At(10.5) + row.Below(10.5, std::max(left, right)), Res(IDS_PROFILSERIE),
+                    m_strSerie);
+        const int bottom = series.Print();
+        PrintHint(dc, m_strHinweis, x0, rect.right, std::max(row.At(24.5), bottom + line),
+                  bottom + line / 2, rect.bottom);
+        return;
     }
-    PrintHint(dc, m_strHinweis, CRect(x0, hintTop, rect.right, rect.bottom));
+    CPrintGroup series(dc, x0, leftEnd);
+    s = row.Below(10.5, left);
+    series.Text(row.At(10.5) + s, Res(IDS_PROFILSERIE), m_strSerie, rect.right);
+    series.Text(row.At(11.5) + s, Res(IDS_ARTIKELNUMMER) + L"       ", L" " + m_strArtikelNr);
+    left = series.Print();
+    CPrintGroup profile(dc, xM, rect.right);
+    s = row.Below(11.5, right);
+    profile.Text(row.At(14.5) + s, Res(IDS_DURCHBG_FGES), m_strProfilFges);
+    profile.Text(row.At(11.5) + s, L"A", m_strA);
+    profile.Text(row.At(12.5) + s, L"Wx", m_strWx);
+    profile.Text(row.At(13.5) + s, L"Ix", m_strIx);
+    profile.Text(row.At(15.5) + s, Res(IDS_DURCHBG_FSCH), m_strProfilFsch);
+    profile.Text(row.At(16.5) + s, Res(IDS_SPANNUNG), m_strSpannung);
+    right = profile.Print();
+    if (m_bSteelSeries && !m_ProfilCombo.IsEmpty())
+        if (IResultSteelBranch* steel = GetResultSteelBranch()) {
+            const int below = steel->PrintRows(*this, m_ProfilCombo.GetAt(0).catalogueIndex, dc, xM,
+                                               std::max(row.At(18), right), line);
+            right = std::max(right, below + line);
+        }
+    // The hint one blank line below the depth row; the picture gives up height for it, down
+    // to two lines.
+    const int hintHeight = int(HintLines(dc, m_strHinweis, rect.right - x0).size()) * line;
+    const int pictureTop = row.At(14.5) + row.Below(14.5, left + line);
+    const int pictureBottom =
+        std::max(pictureTop + 2 * line,
+                 std::min(pictureTop + 7 * line, rect.bottom - hintHeight - 3 * line));
+    PrintProfilePicture(dc, CRect(x0, pictureTop, xM - 5 * w, pictureBottom));
+    CPrintGroup depth(dc, x0, leftEnd);
+    depth.Text(pictureBottom + line, Res(IDS_PROFILTIEFE), m_strPh);
+    const int bottom = std::max(depth.Print(), right);
+    // A long property list pushes the hints down instead of running into them.
+    PrintHint(dc, m_strHinweis, x0, rect.right, bottom + line, bottom, rect.bottom);
 }
 
 void CErgebnisse_12567::PrintProfilePicture(CDC* dc, const CRect& area) {

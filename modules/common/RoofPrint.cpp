@@ -28,23 +28,15 @@ CString Res(unsigned id) {
 
 } // namespace
 
-int RoofValueColumn(CDC* dc, int x, std::initializer_list<CString> labels) {
-    dc->SelectObject(GetPrintFontNormal());
-    int widest = 0;
-    for (const CString& label : labels)
-        widest = std::max(widest, int(dc->GetTextExtent(label).cx));
-    return x + widest + int(dc->GetTextExtent(CString(L"Xg")).cx);
-}
-
-void PrintRoofLoadColumn(CDC* dc, int x, int y0, int h, const CDachLastModell& model, double g,
-                         double factor, double fGes) {
+int PrintRoofLoadColumn(CDC* dc, int x, int right, int y0, int h, const CDachLastModell& model,
+                        double g, double factor, double fGes) {
     auto row = [&](double k) { return static_cast<int>(y0 + k * h); };
     const CMassManager& mass = CMassManager::Instance();
     dc->SelectObject(GetPrintFontBold());
     dc->TextOut(x, row(0), Res(IDS_BELASTUNG));
     // Three groups, so the long wind labels do not push the snow text off the sheet.
-    int column = RoofValueColumn(dc, x, {Res(IDS_EIGENGEWICHT), Res(IDS_SCHNEELAST)});
-    PrintValueLine(dc, x, row(1.5), column, Res(IDS_EIGENGEWICHT), g, L" kN/m²");
+    CPrintGroup snow(dc, x, right);
+    snow.Value(row(1.5), Res(IDS_EIGENGEWICHT), g, L" kN/m²");
     const bool lowland = IsLowlandFactor(model.GetTiefebeneFaktor());
     const CString zone = model.GetSchneelastzonenText();
     const double sk = model.GetSchneelastBoden();
@@ -54,24 +46,31 @@ void PrintRoofLoadColumn(CDC* dc, int x, int y0, int h, const CDachLastModell& m
         text += L" - " + zone;
         if (lowland)
             text += L"*";
-        PrintLabelValue(dc, x, row(2.5), column, Res(IDS_SCHNEELAST), text);
+        snow.Text(row(2.5), Res(IDS_SCHNEELAST), text);
     } else {
-        PrintValueLine(dc, x, row(2.5), column, Res(IDS_SCHNEELAST), sk, L" kN/m²");
+        snow.Value(row(2.5), Res(IDS_SCHNEELAST), sk, L" kN/m²");
     }
-    column = RoofValueColumn(dc, x,
-                             {Res(IDS_EINBAUHOEHE), Res(IDS_GESCHWINDIGKEITSDRUCK),
-                              Res(IDS_WINDZONE), Res(IDS_GELAENDEPROFIL)});
-    PrintLabelValue(dc, x, row(3.5), column, Res(IDS_EINBAUHOEHE), model.GetHeightText());
-    PrintValueLine(dc, x, row(4.5), column, Res(IDS_GESCHWINDIGKEITSDRUCK),
-                   model.GetVelocityPressure(), L" kN/m²");
-    PrintLabelValue(dc, x, row(5.5), column, Res(IDS_WINDZONE), model.GetWindZoneText());
-    PrintLabelValue(dc, x, row(6.5), column, Res(IDS_GELAENDEPROFIL), model.GetTerrainText());
-    column = RoofValueColumn(dc, x, {Res(IDS_FAKTOR), Res(IDS_FGES)});
-    PrintValueLine(dc, x, row(8.5), column, Res(IDS_FAKTOR), factor, L"");
-    PrintValueLine(dc, x, row(9.5), column, Res(IDS_FGES), mass.FromCentimetres(fGes),
-                   mass.GetUnitText());
+    int bottom = snow.Print();
+    // Each group starts below what the one above it took.
+    auto below = [&](double k, int gap) { return std::max(0, bottom + gap - row(k)); };
+    CPrintGroup wind(dc, x, right);
+    int shift = below(3.5, 0);
+    wind.Text(row(3.5) + shift, Res(IDS_EINBAUHOEHE), model.GetHeightText());
+    wind.Value(row(4.5) + shift, Res(IDS_GESCHWINDIGKEITSDRUCK), model.GetVelocityPressure(),
+               L" kN/m²");
+    wind.Text(row(5.5) + shift, Res(IDS_WINDZONE), model.GetWindZoneText());
+    wind.Text(row(6.5) + shift, Res(IDS_GELAENDEPROFIL), model.GetTerrainText());
+    bottom = wind.Print();
+    CPrintGroup deflection(dc, x, right);
+    shift = below(8.5, h);
+    deflection.Value(row(8.5) + shift, Res(IDS_FAKTOR), factor, L"");
+    deflection.Value(row(9.5) + shift, Res(IDS_FGES), mass.FromCentimetres(fGes),
+                     mass.GetUnitText());
+    bottom = deflection.Print();
     if (lowland) {
         dc->SelectObject(GetPrintFontNormal());
-        dc->TextOut(x, row(13), L"*" + Res(IDS_TIEFEBENE));
+        bottom =
+            PrintWrapped(dc, x, std::max(row(13), bottom + h), right, L"*" + Res(IDS_TIEFEBENE));
     }
+    return bottom;
 }

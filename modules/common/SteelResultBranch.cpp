@@ -227,9 +227,11 @@ int CSteelResultBranch::PrintRows(const CErgebnisse_12567& page, int catalogueIn
         return y;
     const mos::PropertyList rows = item->GetPropertyList();
     const CString massLabel = Res(IDS_MASSE);
-    // The first label fixes where the values start.
-    const CString first = rows.empty() ? massLabel : CString(rows.front().first.c_str());
-    const int valueX = x + dc->GetTextExtent(first).cx + dc->GetTextExtent(CString(L"XX")).cx;
+    // The values start behind the widest label.
+    int widest = dc->GetTextExtent(massLabel).cx;
+    for (const auto& row : rows)
+        widest = std::max(widest, int(dc->GetTextExtent(CString(row.first.c_str())).cx));
+    const int valueX = x + widest + dc->GetTextExtent(CString(L"XX")).cx;
     int line = y;
     for (const auto& [label, value] : rows) {
         dc->TextOut(x, line, CString(label.c_str()));
@@ -242,8 +244,9 @@ int CSteelResultBranch::PrintRows(const CErgebnisse_12567& page, int catalogueIn
                     L" " + Res(IDS_KG));
     int last = line;
     if (IsCheckedPost(CurrentPosition())) {
-        const int flexuralY = line + h * 3 / 2;
-        const int lateralY = line + h * 5 / 2;
+        // Right below the mass: a long property list must leave room for the hints.
+        const int flexuralY = line + h;
+        const int lateralY = line + 2 * h;
         const CString flexLabel = Res(IDS_NW_BIEGEKNICKEN);
         const CString latLabel = Res(IDS_NW_BIEGEDRILLKNICKEN);
         const int checkX =

@@ -17,6 +17,7 @@
 #include "ui/HelpDocuments.h"
 #include "ui/PrintLines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -397,50 +398,52 @@ void CEinfeldtraeger::PrintPage(CDC* dc, CRect& rect) {
 
     dc->SelectObject(GetPrintFontBold());
     dc->TextOut(x0, row(0), Res(IDS_SYSTEMABMESSUNGEN));
-    int column = 0;
-    PrintValueLine(dc, x0, row(1.5), column,
-                   Res(post ? IDS_STABLAENGE : IDS_RIEGELLAENGE) + L"       ",
-                   mass.FromMetres(m_dStablaenge), unit);
-    PrintValueLine(dc, x0, row(3), column, Res(post ? IDS_FELDBREITE_LI : IDS_FELDHOEHE_OBEN),
-                   mass.FromMetres(m_dBreite1), unit);
-    PrintValueLine(dc, x0, row(4.5), column, Res(post ? IDS_FELDBREITE_RE : IDS_FELDHOEHE_UNTEN),
-                   mass.FromMetres(m_dBreite2), unit);
-
-    dc->SelectObject(GetPrintFontBold());
-    column = 0;
-    if (reported == kLoadCaseLiveLoad) {
-        dc->TextOut(x0, row(6.5), Res(IDS_HORIZONTALE_NUTZLAST));
-        if (post)
-            PrintValueLine(dc, x0, row(8), column, Res(IDS_HOEHE) + L"  ", m_dNutzlastHoehe, L"m");
-        else
-            PrintLabelValue(dc, x0, row(8), column, Res(IDS_HOEHE) + L"  ", Res(IDS_RIEGEL));
-    } else {
-        dc->TextOut(x0, row(6.5), Res(IDS_WINDBELASTUNG));
-        PrintLabelValue(dc, x0, row(8), column, Res(IDS_GEBAEUDE) + L"       ",
-                        bilder.GetDimensionsText());
-        PrintLabelValue(dc, x0, row(9), column, Res(IDS_RANDABSTAND) + L"  ",
-                        bilder.GetPositionText());
-        PrintLabelValue(dc, x0, row(10), column, Res(IDS_EINBAUHOEHE) + L"  ",
-                        bilder.GetHeightText());
-        PrintValueLine(dc, x0, row(11), column, Res(IDS_GESCHWINDIGKEITSDRUCK),
-                       bilder.GetVelocityPressure(), L"kN/m²");
-        const CString zone = bilder.GetWindZoneText();
-        if (!zone.IsEmpty())
-            PrintLabelValue(dc, x0, row(12), column, Res(IDS_WINDZONE), zone);
-        const CString terrain = bilder.GetTerrainText();
-        if (!terrain.IsEmpty())
-            PrintLabelValue(dc, x0, row(13), column, Res(IDS_GELAENDEPROFIL), terrain);
-    }
-
+    CPrintGroup lengths(dc, x0, xM - w);
+    lengths.Value(row(1.5), Res(post ? IDS_STABLAENGE : IDS_RIEGELLAENGE) + L"       ",
+                  mass.FromMetres(m_dStablaenge), unit);
+    lengths.Value(row(3), Res(post ? IDS_FELDBREITE_LI : IDS_FELDHOEHE_OBEN),
+                  mass.FromMetres(m_dBreite1), unit);
+    lengths.Value(row(4.5), Res(post ? IDS_FELDBREITE_RE : IDS_FELDHOEHE_UNTEN),
+                  mass.FromMetres(m_dBreite2), unit);
+    lengths.Print();
     dc->SelectObject(GetPrintFontBold());
     dc->TextOut(xM, row(0), Res(IDS_VERFORMUNG));
-    column = 0;
-    PrintValueLine(dc, xM, row(1.5), column, Res(IDS_FAKTOR) + L"     ", m_dFaktor, L"");
-    PrintValueLine(dc, xM, row(2.5), column, Res(IDS_FGES), mass.FromCentimetres(m_dFGes), unit);
-    PrintValueLine(dc, xM, row(4.5), column, Res(IDS_LAENGE_SCHEIBE),
-                   mass.FromMetres(post ? m_dScheibe : m_dStablaenge), unit);
+    CPrintGroup deflection(dc, xM, rect.right);
+    deflection.Value(row(1.5), Res(IDS_FAKTOR) + L"     ", m_dFaktor, L"");
+    deflection.Value(row(2.5), Res(IDS_FGES), mass.FromCentimetres(m_dFGes), unit);
+    deflection.Value(row(4.5), Res(IDS_LAENGE_SCHEIBE),
+                     mass.FromMetres(post ? m_dScheibe : m_dStablaenge), unit);
+    const int deflectionBottom = deflection.Print();
+    // The loads take the whole width below both columns.
+    const int shift = std::max(lengths.GetShift(), std::max(0, deflectionBottom - row(6.5)));
 
-    dc->MoveTo(rect.left, row(15));
-    dc->LineTo(rect.right, row(15));
-    rect.top = row(12);
+    dc->SelectObject(GetPrintFontBold());
+    CPrintGroup loads(dc, x0, rect.right);
+    if (reported == kLoadCaseLiveLoad) {
+        dc->TextOut(x0, row(6.5) + shift, Res(IDS_HORIZONTALE_NUTZLAST));
+        if (post)
+            loads.Value(row(8) + shift, Res(IDS_HOEHE) + L"  ", m_dNutzlastHoehe, L"m");
+        else
+            loads.Text(row(8) + shift, Res(IDS_HOEHE) + L"  ", Res(IDS_RIEGEL));
+    } else {
+        dc->TextOut(x0, row(6.5) + shift, Res(IDS_WINDBELASTUNG));
+        loads.Text(row(8) + shift, Res(IDS_GEBAEUDE) + L"       ", bilder.GetDimensionsText());
+        loads.Text(row(9) + shift, Res(IDS_RANDABSTAND) + L"  ", bilder.GetPositionText());
+        loads.Text(row(10) + shift, Res(IDS_EINBAUHOEHE) + L"  ", bilder.GetHeightText());
+        loads.Value(row(11) + shift, Res(IDS_GESCHWINDIGKEITSDRUCK), bilder.GetVelocityPressure(),
+                    L"kN/m²");
+        const CString zone = bilder.GetWindZoneText();
+        if (!zone.IsEmpty())
+            loads.Text(row(12) + shift, Res(IDS_WINDZONE), zone);
+        const CString terrain = bilder.GetTerrainText();
+        if (!terrain.IsEmpty())
+            loads.Text(row(13) + shift, Res(IDS_GELAENDEPROFIL), terrain);
+    }
+    const int bottom = loads.Print();
+
+    // A wrapped value moves the rule and the result half down.
+    const int rule = std::max(row(15), bottom + h / 2);
+    dc->MoveTo(rect.left, rule);
+    dc->LineTo(rect.right, rule);
+    rect.top = rule - 3 * h;
 }

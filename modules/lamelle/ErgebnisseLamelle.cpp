@@ -233,53 +233,59 @@ void CErgebnisseLamelle::PrintPage(CDC* dc, CRect& rect) {
     dc->TextOut(x0, line(0), title);
     const int titleWidth = dc->GetTextExtent(title).cx;
     dc->SelectObject(GetPrintFontNormal());
-    dc->TextOut(static_cast<int>(x0 + 1.3 * titleWidth), line(0), Res(IDS_ANNAHME));
+    const int assumption = static_cast<int>(x0 + 1.3 * titleWidth);
+    int shift = std::max(0, PrintWrapped(dc, assumption, line(0), rect.right, Res(IDS_ANNAHME)) -
+                                line(1.5));
 
     dc->SelectObject(GetPrintFontBold());
-    dc->TextOut(x0, line(1.5), CString(GoverningCaseText()));
-    int column = 0;
-    // The largest span the lamella allows: the smallest of the three spans.
-    PrintTextLine(dc, x0, line(3), column, Res(IDS_MAX_SPANNWEITE) + CString(L' ', 37),
-                  CString(WithUnit(m_Spans.Lmin, L" m")));
-    // The two force lines share a column behind the longer of their labels.
-    const CString fMin = Res(IDS_F_MIN), fGew = Res(IDS_F_GEW);
-    dc->SelectObject(GetPrintFontMedium());
-    const int labels = std::max(dc->GetTextExtent(fMin).cx, dc->GetTextExtent(fGew).cx);
-    dc->SelectObject(GetPrintFontNormal());
-    column = x0 + labels + dc->GetTextExtent(CString(L"Xg")).cx;
-    PrintLabelValue(dc, x0, line(4), column, fMin, CString(WithUnit(m_Spans.Fmin, L" kN")));
-    PrintLabelValue(dc, x0, line(5), column, fGew, CString(WithUnit(m_Spans.Fgeg, L" kN")));
+    dc->TextOut(x0, line(1.5) + shift, CString(GoverningCaseText()));
+    // The largest span the lamella allows (the smallest of the three spans) and the two
+    // forces share a column behind the longest of their labels.
+    CPrintGroup spans(dc, x0, rect.right);
+    spans.BoldText(line(3) + shift, Res(IDS_MAX_SPANNWEITE),
+                   CString(WithUnit(m_Spans.Lmin, L" m")));
+    spans.Text(line(4) + shift, Res(IDS_F_MIN), CString(WithUnit(m_Spans.Fmin, L" kN")));
+    spans.Text(line(5) + shift, Res(IDS_F_GEW), CString(WithUnit(m_Spans.Fgeg, L" kN")));
+    spans.Print();
+    shift += spans.GetShift();
 
-    column = 0;
-    PrintLabelValue(dc, x0, line(6.5), column, Res(IDS_WINDZONENBEREICHE),
-                    CString(FormatWindAreas(m_Record, 1, 0)));
-    PrintLabelValue(dc, x0, line(7.5), column, Res(IDS_BEIWERT_CPE),
-                    CString(FormatNumberOrDash2(m_Record)));
+    CPrintGroup wind(dc, x0, xm - w);
+    wind.Text(line(6.5) + shift, Res(IDS_WINDZONENBEREICHE),
+              CString(FormatWindAreas(m_Record, 1, 0)));
+    wind.Text(line(7.5) + shift, Res(IDS_BEIWERT_CPE), CString(FormatNumberOrDash2(m_Record)));
     CString gamma;
     gamma.Format(L"%.2f", PartialSafetyFactor(int32_t(m_Record.kind), uint32_t(m_Tilt.tiltIndex),
                                               m_Tilt.rigid ? 1 : 0));
-    PrintLabelValue(dc, x0, line(8.5), column, Res(IDS_BEIWERT_LAM), gamma);
+    wind.Text(line(8.5) + shift, Res(IDS_BEIWERT_LAM), gamma);
+    wind.Print();
     dc->SelectObject(GetPrintFontMedium());
-    dc->TextOut(xm, line(6.5), Res(IDS_EINTEILUNG));
-    int right = 0;
-    PrintLabelValue(dc, xm, line(7.5), right, Res(IDS_BEREICHE),
-                    CString(FormatZoneWidths(m_Record)));
+    const int areasTop = PrintWrapped(dc, xm, line(6.5) + shift, rect.right, Res(IDS_EINTEILUNG));
+    CPrintGroup areas(dc, xm, rect.right);
+    areas.Text(std::max(line(7.5) + shift, areasTop), Res(IDS_BEREICHE),
+               CString(FormatZoneWidths(m_Record)));
+    areas.Print();
+    shift += std::max(wind.GetShift(), std::max(0, areas.GetShift()));
 
-    column = 0;
     CSerieManager& series = CSerieManager::Instance();
-    PrintLabelValue(dc, x0, line(11), column, Res(IDS_PROFILSERIE),
-                    CString(series.GetSeriesName(series.GetDefaultSeries())));
-    PrintLabelValue(dc, x0, line(12), column, Res(IDS_ARTIKELNUMMER) + CString(L' ', 7),
-                    CString(m_Profile.artikelNr));
-    right = 0;
-    PrintLabelValue(dc, xm, line(12), right, CString(L"A") + CString(L' ', 5),
-                    CString(WithUnit(m_Profile.A, L" cm²")));
-    PrintLabelValue(dc, xm, line(13), right, L"Wy", CString(WithUnit(m_Profile.Wy, L" cm³")));
-    PrintLabelValue(dc, xm, line(14), right, L"Iy", CString(WithUnit(m_Profile.Iy, L" cm^4")));
+    CPrintGroup profile(dc, x0, xm - w);
+    // Nothing stands beside the series.
+    profile.Text(line(11) + shift, Res(IDS_PROFILSERIE),
+                 CString(series.GetSeriesName(series.GetDefaultSeries())), rect.right);
+    profile.Text(line(12) + shift, Res(IDS_ARTIKELNUMMER) + CString(L' ', 7),
+                 CString(m_Profile.artikelNr));
+    profile.Print();
+    CPrintGroup values(dc, xm, rect.right);
+    values.Text(line(12) + shift, CString(L"A") + CString(L' ', 5),
+                CString(WithUnit(m_Profile.A, L" cm²")));
+    values.Text(line(13) + shift, L"Wy", CString(WithUnit(m_Profile.Wy, L" cm³")));
+    values.Text(line(14) + shift, L"Iy", CString(WithUnit(m_Profile.Iy, L" cm^4")));
+    values.Print();
+    shift += profile.GetShift();
 
-    PrintPicture(dc, CRect(x0, line(14), xm - 5 * w, line(23)));
-    column = 0;
-    PrintLabelValue(dc, x0, line(25), column, Res(IDS_LAMELLENBREITE),
-                    CString(WithUnit(m_Profile.width, L" mm")));
-    rect.top = line(26);
+    PrintPicture(dc, CRect(x0, line(14) + shift, xm - 5 * w, line(23) + shift));
+    CPrintGroup width(dc, x0, xm - w);
+    width.Text(line(25) + shift, Res(IDS_LAMELLENBREITE),
+               CString(WithUnit(m_Profile.width, L" mm")));
+    const int bottom = width.Print();
+    rect.top = std::max(line(26) + shift, bottom);
 }

@@ -17,6 +17,8 @@
 #include "project/PositionStore.h"
 #include "ui/PrintLines.h"
 
+#include <algorithm>
+
 namespace {
 constexpr UINT IDD_LAMELLE = 276;
 constexpr int IDC_PICTURE = 1281;
@@ -321,36 +323,35 @@ void CLamelle::PrintPage(CDC* dc, CRect& rect) {
     dc->SelectObject(GetPrintFontBold());
     dc->TextOut(x0, line(0), Res(IDS_SYSTEMABMESSUNGEN));
     dc->TextOut(xm, line(0), Res(IsHorizontal() ? IDS_HORIZONTALE : IDS_VERTIKALE));
-    int column = 0;
-    PrintValueLine(dc, x0, line(1.5), column, Res(IDS_SPANNWEITE), unit.FromCentimetres(m_dL),
-                   unit.GetUnitText());
+    CPrintGroup span(dc, x0, xm - w);
+    span.Value(line(1.5), Res(IDS_SPANNWEITE), unit.FromCentimetres(m_dL), unit.GetUnitText());
+    span.Print();
+    const int shift = span.GetShift();
     dc->SelectObject(GetPrintFontBold());
-    dc->TextOut(x0, line(3), Res(IDS_BELASTUNG));
+    dc->TextOut(x0, line(3) + shift, Res(IDS_BELASTUNG));
 
-    column = 0;
-    PrintValueLine(dc, x0, line(4.5), column, Res(IDS_EIGENLAST) + CString(L' ', 6), m_dEigenlast,
-                   L"kg/m");
-    PrintValueLine(dc, x0, line(5.5), column, Res(IDS_EISLAST), m_dEislast, L"kN/m²");
-    PrintValueLine(dc, x0, line(6.5), column, Res(IDS_WINDDRUCK), m_dQ, L"kN/m²");
-    PrintLabelValue(dc, x0, line(7.5), column, Res(IDS_WINDZONE),
-                    text(&la::ILastDat::GetWindZoneText));
-    PrintLabelValue(dc, x0, line(8.5), column, Res(IDS_GELAENDE),
-                    text(&la::ILastDat::GetTerrainText));
-    PrintLabelValue(dc, x0, line(9.5), column, Res(IDS_GEBAEUDE),
-                    text(&la::ILastDat::GetDimensionsText));
+    CPrintGroup loads(dc, x0, xm - w);
+    loads.Value(line(4.5) + shift, Res(IDS_EIGENLAST) + CString(L' ', 6), m_dEigenlast, L"kg/m");
+    loads.Value(line(5.5) + shift, Res(IDS_EISLAST), m_dEislast, L"kN/m²");
+    loads.Value(line(6.5) + shift, Res(IDS_WINDDRUCK), m_dQ, L"kN/m²");
+    loads.Text(line(7.5) + shift, Res(IDS_WINDZONE), text(&la::ILastDat::GetWindZoneText));
+    loads.Text(line(8.5) + shift, Res(IDS_GELAENDE), text(&la::ILastDat::GetTerrainText));
+    loads.Text(line(9.5) + shift, Res(IDS_GEBAEUDE), text(&la::ILastDat::GetDimensionsText));
+    int bottom = loads.Print();
 
-    int right = 0;
-    PrintValueLine(dc, xm, line(4.5), right, Res(IDS_VERFORMUNG_EIGENLAST),
-                   unit.FromCentimetres(m_dF), unit.GetUnitText());
-    PrintValueLine(dc, xm, line(5.5), right, Res(IDS_VERFORMUNG) + L" L / ", m_dFaktor, L"");
-    PrintLabelValue(dc, xm, line(7.5), right, Res(IDS_STELLUNG),
-                    m_nStarr ? CString(LamellaAngleLabel(m_nNeigung)) : Res(IDS_BEWEGLICH));
-    PrintLabelValue(dc, xm, line(8.5), right, Res(IDS_EINBAUHOEHE) + L"  ",
-                    text(&la::ILastDat::GetHeightText));
-    PrintLabelValue(dc, xm, line(9.5), right, Res(IDS_RANDABSTAND) + L"  ",
-                    text(&la::ILastDat::GetPositionText));
+    CPrintGroup right(dc, xm, rect.right);
+    right.Value(line(4.5), Res(IDS_VERFORMUNG_EIGENLAST), unit.FromCentimetres(m_dF),
+                unit.GetUnitText());
+    right.Value(line(5.5), Res(IDS_VERFORMUNG) + L" L / ", m_dFaktor, L"");
+    right.Text(line(7.5), Res(IDS_STELLUNG),
+               m_nStarr ? CString(LamellaAngleLabel(m_nNeigung)) : Res(IDS_BEWEGLICH));
+    right.Text(line(8.5), Res(IDS_EINBAUHOEHE) + L"  ", text(&la::ILastDat::GetHeightText));
+    right.Text(line(9.5), Res(IDS_RANDABSTAND) + L"  ", text(&la::ILastDat::GetPositionText));
+    bottom = std::max(bottom, right.Print());
 
-    dc->MoveTo(rect.left, line(11.5));
-    dc->LineTo(rect.right, line(11.5));
-    rect.top = line(11.5);
+    // A wrapped value moves the rule and the result half down.
+    const int rule = std::max(line(11.5), bottom + h / 2);
+    dc->MoveTo(rect.left, rule);
+    dc->LineTo(rect.right, rule);
+    rect.top = rule;
 }

@@ -15,6 +15,7 @@
 #include "project/RiegelGlaslastPosition.h"
 #include "ui/PrintLines.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -317,27 +318,26 @@ void CRiegelGlaslast::PrintPage(CDC* dc, CRect& rect) {
     dc->TextOut(x1, row(0), Res(IDS_SYSTEMABMESSUNGEN));
     dc->TextOut(x2, row(0), Res(IDS_SCHEIBENABMESSUNGEN));
 
-    int column = 0;
-    PrintValueLine(dc, x1, row(1.5), column, Res(IDS_DACHNEIGUNG) + L"      ", m_dDachneigung,
-                   Res(IDS_GRAD));
-    PrintValueLine(dc, x1, row(3), column, Res(IDS_RIEGELLAENGE), units.FromMetres(m_dRiegellaenge),
-                   unit);
-    PrintValueLine(dc, x1, row(4.5), column, Res(IDS_KLOTZUNGSABSTAND),
-                   units.FromCentimetres(m_dKlotzung), unit);
-    PrintValueLine(dc, x1, row(6), column, Res(IDS_VERFORMUNG),
-                   units.FromMillimetres(m_dDurchbiegung), unit);
+    CPrintGroup system(dc, x1, x2 - w);
+    system.Value(row(1.5), Res(IDS_DACHNEIGUNG) + L"      ", m_dDachneigung, Res(IDS_GRAD));
+    system.Value(row(3), Res(IDS_RIEGELLAENGE), units.FromMetres(m_dRiegellaenge), unit);
+    system.Value(row(4.5), Res(IDS_KLOTZUNGSABSTAND), units.FromCentimetres(m_dKlotzung), unit);
+    system.Value(row(6), Res(IDS_VERFORMUNG), units.FromMillimetres(m_dDurchbiegung), unit);
     if (!m_bLocked)
-        PrintValueLine(dc, x1, row(7.5), column, Res(IDS_RIEGELEIGENLAST), m_dEigenlast, L"kN/m");
+        system.Value(row(7.5), Res(IDS_RIEGELEIGENLAST), m_dEigenlast, L"kN/m");
     if (m_nKreuzglastraeger)
-        PrintLabelValue(dc, x1, row(9), column, Res(IDS_KREUZGLASTRAEGER), Res(IDS_GEWAEHLT));
+        system.Text(row(9), Res(IDS_KREUZGLASTRAEGER), Res(IDS_GEWAEHLT));
+    const int bottom = system.Print();
 
-    column = 0;
-    PrintValueLine(dc, x2, row(1.5), column, Res(IDS_HOEHE) + L"       ",
-                   units.FromMetres(m_dHoehe), unit);
-    PrintValueLine(dc, x2, row(3), column, Res(IDS_BREITE), units.FromMetres(m_dBreite), unit);
-    PrintValueLine(dc, x2, row(4.5), column, Res(IDS_GLASSTAERKE), m_dGlasstaerke, L"mm");
+    CPrintGroup pane(dc, x2, rect.right);
+    pane.Value(row(1.5), Res(IDS_HOEHE) + L"       ", units.FromMetres(m_dHoehe), unit);
+    pane.Value(row(3), Res(IDS_BREITE), units.FromMetres(m_dBreite), unit);
+    pane.Value(row(4.5), Res(IDS_GLASSTAERKE), m_dGlasstaerke, L"mm");
+    pane.Print();
 
-    dc->MoveTo(rect.left, row(14));
-    dc->LineTo(rect.right, row(14));
-    rect.top = row(11);
+    // A wrapped value moves the rule and the result half down.
+    const int rule = std::max(row(14), bottom + h / 2);
+    dc->MoveTo(rect.left, rule);
+    dc->LineTo(rect.right, rule);
+    rect.top = rule - 3 * h;
 }

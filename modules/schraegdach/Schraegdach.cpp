@@ -398,33 +398,28 @@ void CSchraegdach::PrintPage(CDC* dc, CRect& rect) {
     const CString grad = L"  " + Res(IDS_GRAD);
 
     const CString sparren = Res(IDS_SPARRENLAENGE) + L" " + Res(IDS_DFL);
-    int column =
-        RoofValueColumn(dc, x0,
-                        {Res(IDS_DACHNEIGUNG), sparren, Res(IDS_GFL), Res(IDS_LAENGE_SCHEIBE),
-                         Res(IDS_ABSTAND_LINKS), Res(IDS_ABSTAND_RECHTS), Res(IDS_WANDHOEHE),
-                         Res(IDS_GEBAEUDEBREITE), Res(IDS_NEIGUNG_GEBAEUDE)});
     dc->SelectObject(GetPrintFontBold());
     dc->TextOut(x0, row(0), Res(IDS_SYSTEMABMESSUNGEN));
-    PrintValueLine(dc, x0, row(1.5), column, Res(IDS_DACHNEIGUNG), m_dDachneigung, grad);
-    PrintValueLine(dc, x0, row(2.5), column, sparren, mass.FromMetres(m_dDFL), unit);
-    PrintValueLine(dc, x0, row(3.5), column, Res(IDS_GFL), mass.FromMetres(m_dGFL), unit);
-    PrintValueLine(dc, x0, row(4.5), column, Res(IDS_LAENGE_SCHEIBE), mass.FromMetres(m_dScheibe),
-                   unit);
-    PrintValueLine(dc, x0, row(5.5), column, Res(IDS_ABSTAND_LINKS), mass.FromMetres(m_dB1), unit);
-    PrintValueLine(dc, x0, row(6.5), column, Res(IDS_ABSTAND_RECHTS), mass.FromMetres(m_dB2), unit);
+    CPrintGroup left(dc, x0, xM - w);
+    left.Value(row(1.5), Res(IDS_DACHNEIGUNG), m_dDachneigung, grad);
+    left.Value(row(2.5), sparren, mass.FromMetres(m_dDFL), unit);
+    left.Value(row(3.5), Res(IDS_GFL), mass.FromMetres(m_dGFL), unit);
+    left.Value(row(4.5), Res(IDS_LAENGE_SCHEIBE), mass.FromMetres(m_dScheibe), unit);
+    left.Value(row(5.5), Res(IDS_ABSTAND_LINKS), mass.FromMetres(m_dB1), unit);
+    left.Value(row(6.5), Res(IDS_ABSTAND_RECHTS), mass.FromMetres(m_dB2), unit);
     if (m_nSchneeverwehung) {
-        dc->SelectObject(GetPrintFontBold());
-        dc->TextOut(x0, row(8.5), Res(IDS_HOEHENSPRUNG));
-        PrintValueLine(dc, x0, row(10), column, Res(IDS_WANDHOEHE), mass.FromMetres(m_dWandhoehe),
-                       unit);
-        PrintValueLine(dc, x0, row(11), column, Res(IDS_GEBAEUDEBREITE), m_dGebaeudebreite, L"m");
-        PrintValueLine(dc, x0, row(12), column, Res(IDS_NEIGUNG_GEBAEUDE), m_dDachneigungGebaeude,
-                       grad);
+        left.Heading(row(8.5), Res(IDS_HOEHENSPRUNG));
+        left.Value(row(10), Res(IDS_WANDHOEHE), mass.FromMetres(m_dWandhoehe), unit);
+        left.Value(row(11), Res(IDS_GEBAEUDEBREITE), m_dGebaeudebreite, L"m");
+        left.Value(row(12), Res(IDS_NEIGUNG_GEBAEUDE), m_dDachneigungGebaeude, grad);
     }
+    const int bottom =
+        std::max(left.Print(), PrintRoofLoadColumn(dc, xM, rect.right, y0, h, model,
+                                                   m_dEigengewicht, m_dFaktor, m_dFGes));
 
-    PrintRoofLoadColumn(dc, xM, y0, h, model, m_dEigengewicht, m_dFaktor, m_dFGes);
-
-    dc->MoveTo(rect.left, row(14));
-    dc->LineTo(rect.right, row(14));
-    rect.top = row(12);
+    // A wrapped value moves the rule and the result half down.
+    const int rule = std::max(row(14), bottom + h / 2);
+    dc->MoveTo(rect.left, rule);
+    dc->LineTo(rect.right, rule);
+    rect.top = rule - 2 * h;
 }

@@ -5,6 +5,8 @@
 #include "ui/PrintLines.h"
 #include "ui/ShellSeams.h"
 
+#include <algorithm>
+
 namespace {
 constexpr UINT IDD_ERGEBNISSE_4 = 138;
 constexpr int IDC_A = 1025;
@@ -56,13 +58,16 @@ void CErgebnisse_4::PrintPage(CDC* dc, CRect& rect) {
     auto line = [&](double k) { return static_cast<int>(y0 + k * h); };
     dc->SelectObject(GetPrintFontBold());
     dc->TextOut(x0, line(0), CString(LoadResString(IDS_ERGEBNISSE)));
-    int left = 0, right = 0;
-    PrintLabelValue(dc, x0, line(1.5), left, L"Ix ", m_texts.Ix);
-    PrintLabelValue(dc, x0, line(3), left, L"Iy", m_texts.Iy);
-    PrintLabelValue(dc, x0, line(4.5), left, L"Wx", m_texts.Wx);
-    PrintLabelValue(dc, x0, line(6), left, L"Wy", m_texts.Wy);
-    PrintLabelValue(dc, xm, line(1.5), right, L"A  ", m_texts.A);
-    PrintLabelValue(dc, xm, line(3), right, L"Sx", m_texts.Sx);
-    PrintLabelValue(dc, xm, line(4.5), right, L"Sy", m_texts.Sy);
-    rect.top = line(7.5);
+    CPrintGroup moments(dc, x0, xm - w);
+    moments.Text(line(1.5), L"Ix ", m_texts.Ix);
+    moments.Text(line(3), L"Iy", m_texts.Iy);
+    moments.Text(line(4.5), L"Wx", m_texts.Wx);
+    moments.Text(line(6), L"Wy", m_texts.Wy);
+    const int bottom = moments.Print();
+    CPrintGroup centroid(dc, xm, rect.right);
+    centroid.Text(line(1.5), L"A  ", m_texts.A);
+    centroid.Text(line(3), L"Sx", m_texts.Sx);
+    centroid.Text(line(4.5), L"Sy", m_texts.Sy);
+    centroid.Print();
+    rect.top = std::max(line(7.5), bottom);
 }

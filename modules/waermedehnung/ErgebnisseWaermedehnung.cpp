@@ -50,10 +50,10 @@ void CErgebnisseWaermedehnung::PrintPage(CDC* dc, CRect& rect) {
     const int y0 = rect.top + 2 * h;
     dc->SelectObject(GetPrintFontBold());
     dc->TextOut(x, y0, CString(LoadResString(IDS_ERGEBNISSE)));
-    int column = 0;
-    PrintLabelValue(dc, x, static_cast<int>(y0 + 1.5 * h), column,
-                    CString(LoadResString(IDS_LAENGENAENDERUNG)), m_texts.laengenaenderung);
-    PrintLabelValue(dc, x, y0 + 3 * h, column, CString(LoadResString(IDS_GESAMTLAENGE)),
-                    m_texts.gesamtlaenge);
-    rect.top = y0 + 4 * h;
+    CPrintGroup results(dc, x, rect.right);
+    results.Text(static_cast<int>(y0 + 1.5 * h), CString(LoadResString(IDS_LAENGENAENDERUNG)),
+                 m_texts.laengenaenderung);
+    results.Text(y0 + 3 * h, CString(LoadResString(IDS_GESAMTLAENGE)), m_texts.gesamtlaenge);
+    results.Print();
+    rect.top = y0 + 4 * h + results.GetShift();
 }

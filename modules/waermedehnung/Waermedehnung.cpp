@@ -11,6 +11,8 @@
 #include "project/WaermedehnungPosition.h"
 #include "ui/PrintLines.h"
 
+#include <algorithm>
+
 namespace {
 constexpr UINT IDD_WAERMEDEHNUNG = 170;
 constexpr int IDC_TEMPERATUR = 1242;
@@ -233,21 +235,26 @@ void CWaermedehnung::PrintPage(CDC* dc, CRect& rect) {
 
     dc->SelectObject(GetPrintFontBold());
     dc->TextOut(x, line(0), Res(IDS_SYSTEMABMESSUNGEN));
-    int column = 0;
-    PrintValueLine(dc, x, line(1.5), column, Res(IDS_STABLAENGE),
-                   unit.FromCentimetres(m_dStablaenge), unit.GetUnitText());
+    CPrintGroup bar(dc, x, rect.right);
+    bar.Value(line(1.5), Res(IDS_STABLAENGE), unit.FromCentimetres(m_dStablaenge),
+              unit.GetUnitText());
+    bar.Print();
+    const int shift = bar.GetShift();
 
     dc->SelectObject(GetPrintFontBold());
-    dc->TextOut(x, line(3.5), Res(IDS_TEMPERATUR));
-    column = 0;
-    PrintValueLine(dc, x, line(5), column, Res(IDS_TEMPERATURSPANNE) + L"  ",
-                   m_dTemperaturdifferenz, L"K");
+    dc->TextOut(x, line(3.5) + shift, Res(IDS_TEMPERATUR));
+    CPrintGroup temperature(dc, x, rect.right);
+    temperature.Value(line(5) + shift, Res(IDS_TEMPERATURSPANNE) + L"  ", m_dTemperaturdifferenz,
+                      L"K");
     const CMaterialEntry material = GetSelectedMaterial();
-    PrintLabelValue(dc, x, line(6.5), column, Res(IDS_NAME_DES_MATERIALS), CString(material.name));
-    PrintValueLineAlt(dc, x, line(8), column, Res(IDS_TEMPERATURDEHNZAHL), L": %.2e ",
-                      material.coefficient, L"mm/(mm*K)");
+    temperature.Text(line(6.5) + shift, Res(IDS_NAME_DES_MATERIALS), CString(material.name));
+    temperature.ValueAlt(line(8) + shift, Res(IDS_TEMPERATURDEHNZAHL), L": %.2e ",
+                         material.coefficient, L"mm/(mm*K)");
+    const int bottom = temperature.Print();
 
-    dc->MoveTo(rect.left, line(10));
-    dc->LineTo(rect.right, line(10));
-    rect.top = line(10);
+    // A wrapped value moves the rule and the result half down.
+    const int rule = std::max(line(10), bottom + h / 2);
+    dc->MoveTo(rect.left, rule);
+    dc->LineTo(rect.right, rule);
+    rect.top = rule;
 }

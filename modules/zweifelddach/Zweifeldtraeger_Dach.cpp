@@ -331,25 +331,22 @@ void CZweifeldtraeger_Dach::PrintPage(CDC* dc, CRect& rect) {
     const CString unit = mass.GetUnitText();
 
     const CString span1 = Res(IDS_SPARRENLAENGE_L1) + L" " + Res(IDS_DFL);
-    int column =
-        RoofValueColumn(dc, x0,
-                        {Res(IDS_DACHNEIGUNG), span1, Res(IDS_SPARRENLAENGE_L2),
-                         Res(IDS_LAENGE_SCHEIBE), Res(IDS_ABSTAND_LINKS), Res(IDS_ABSTAND_RECHTS)});
     dc->SelectObject(GetPrintFontBold());
     dc->TextOut(x0, row(0), Res(IDS_SYSTEMABMESSUNGEN));
-    PrintValueLine(dc, x0, row(1.5), column, Res(IDS_DACHNEIGUNG), m_dDachneigung,
-                   L"  " + Res(IDS_GRAD));
-    PrintValueLine(dc, x0, row(3.5), column, span1, mass.FromMetres(m_dL1), unit);
-    PrintValueLine(dc, x0, row(4.5), column, Res(IDS_SPARRENLAENGE_L2), mass.FromMetres(m_dL2),
-                   unit);
-    PrintValueLine(dc, x0, row(6.5), column, Res(IDS_LAENGE_SCHEIBE), mass.FromMetres(m_dScheibe),
-                   unit);
-    PrintValueLine(dc, x0, row(8.5), column, Res(IDS_ABSTAND_LINKS), mass.FromMetres(m_dB1), unit);
-    PrintValueLine(dc, x0, row(9.5), column, Res(IDS_ABSTAND_RECHTS), mass.FromMetres(m_dB2), unit);
+    CPrintGroup left(dc, x0, xM - w);
+    left.Value(row(1.5), Res(IDS_DACHNEIGUNG), m_dDachneigung, L"  " + Res(IDS_GRAD));
+    left.Value(row(3.5), span1, mass.FromMetres(m_dL1), unit);
+    left.Value(row(4.5), Res(IDS_SPARRENLAENGE_L2), mass.FromMetres(m_dL2), unit);
+    left.Value(row(6.5), Res(IDS_LAENGE_SCHEIBE), mass.FromMetres(m_dScheibe), unit);
+    left.Value(row(8.5), Res(IDS_ABSTAND_LINKS), mass.FromMetres(m_dB1), unit);
+    left.Value(row(9.5), Res(IDS_ABSTAND_RECHTS), mass.FromMetres(m_dB2), unit);
+    const int bottom =
+        std::max(left.Print(), PrintRoofLoadColumn(dc, xM, rect.right, y0, h, Model(),
+                                                   m_dEigengewicht, m_dFaktor, m_dFGes));
 
-    PrintRoofLoadColumn(dc, xM, y0, h, Model(), m_dEigengewicht, m_dFaktor, m_dFGes);
-
-    dc->MoveTo(rect.left, row(14));
-    dc->LineTo(rect.right, row(14));
-    rect.top = row(12);
+    // A wrapped value moves the rule and the result half down.
+    const int rule = std::max(row(14), bottom + h / 2);
+    dc->MoveTo(rect.left, rule);
+    dc->LineTo(rect.right, rule);
+    rect.top = rule - 2 * h;
 }

@@ -384,42 +384,43 @@ void CZweifeldtraeger_Wind::PrintPage(CDC* dc, CRect& rect) {
 
     dc->SelectObject(GetPrintFontBold());
     dc->TextOut(x0, row(0), Res(IDS_SYSTEMABMESSUNGEN));
-    int column = 0;
-    PrintValueLine(dc, x0, row(1.5), column, Res(IDS_STABLAENGE_L1), mass.FromMetres(m_dL1), unit);
-    PrintValueLine(dc, x0, row(2.5), column, Res(IDS_STABLAENGE_L2), mass.FromMetres(m_dL2), unit);
-    PrintValueLine(dc, x0, row(3.5), column, Res(IDS_FELDBREITE_LI), mass.FromMetres(m_dB1), unit);
-    PrintValueLine(dc, x0, row(4.5), column, Res(IDS_FELDBREITE_RE), mass.FromMetres(m_dB2), unit);
-
-    // The labels are padded as on the single-span sheet, so no value runs into its label.
-    column = 0;
-    dc->SelectObject(GetPrintFontBold());
-    if (reported == kLoadCaseLiveLoad) {
-        dc->TextOut(x0, row(6.5), Res(IDS_HORIZONTALE_NUTZLAST));
-        PrintValueLine(dc, x0, row(8), column, Res(IDS_HOEHE), m_Nutzlast.GetHeight(), L"  m");
-    } else {
-        dc->TextOut(x0, row(6.5), Res(IDS_WINDBELASTUNG));
-        PrintLabelValue(dc, x0, row(8), column, Res(IDS_GEBAEUDE) + L"       ",
-                        bilder.GetDimensionsText());
-        PrintLabelValue(dc, x0, row(9), column, Res(IDS_RANDABSTAND) + L"  ",
-                        bilder.GetPositionText());
-        PrintLabelValue(dc, x0, row(10), column, Res(IDS_EINBAUHOEHE) + L"  ",
-                        bilder.GetHeightText());
-        PrintValueLine(dc, x0, row(11), column, Res(IDS_GESCHWINDIGKEITSDRUCK),
-                       bilder.GetVelocityPressure(), L"kN/m²");
-        PrintLabelValue(dc, x0, row(12), column, Res(IDS_WINDZONE), bilder.GetWindZoneText());
-        PrintLabelValue(dc, x0, row(13), column, Res(IDS_GELAENDEPROFIL), bilder.GetTerrainText());
-    }
-
+    CPrintGroup lengths(dc, x0, xM - w);
+    lengths.Value(row(1.5), Res(IDS_STABLAENGE_L1), mass.FromMetres(m_dL1), unit);
+    lengths.Value(row(2.5), Res(IDS_STABLAENGE_L2), mass.FromMetres(m_dL2), unit);
+    lengths.Value(row(3.5), Res(IDS_FELDBREITE_LI), mass.FromMetres(m_dB1), unit);
+    lengths.Value(row(4.5), Res(IDS_FELDBREITE_RE), mass.FromMetres(m_dB2), unit);
+    lengths.Print();
     dc->SelectObject(GetPrintFontBold());
     dc->TextOut(xM, row(0), Res(IDS_VERFORMUNG));
-    column = 0;
-    PrintValueLine(dc, xM, row(1.5), column, Res(IDS_FAKTOR) + L"     ", m_dFaktor, L"");
-    PrintValueLine(dc, xM, row(2.5), column, Res(IDS_FGES), mass.FromCentimetres(m_dFGes),
-                   mass.GetUnitText());
-    PrintValueLine(dc, xM, row(3.5), column, Res(IDS_LAENGE_SCHEIBE), mass.FromMetres(m_dScheibe),
-                   mass.GetUnitText());
+    CPrintGroup deflection(dc, xM, rect.right);
+    deflection.Value(row(1.5), Res(IDS_FAKTOR) + L"     ", m_dFaktor, L"");
+    deflection.Value(row(2.5), Res(IDS_FGES), mass.FromCentimetres(m_dFGes), mass.GetUnitText());
+    deflection.Value(row(3.5), Res(IDS_LAENGE_SCHEIBE), mass.FromMetres(m_dScheibe),
+                     mass.GetUnitText());
+    const int deflectionBottom = deflection.Print();
+    // The loads take the whole width below both columns.
+    const int shift = std::max(lengths.GetShift(), std::max(0, deflectionBottom - row(6.5)));
 
-    dc->MoveTo(rect.left, row(15));
-    dc->LineTo(rect.right, row(15));
-    rect.top = row(12.5);
+    dc->SelectObject(GetPrintFontBold());
+    CPrintGroup loads(dc, x0, rect.right);
+    if (reported == kLoadCaseLiveLoad) {
+        dc->TextOut(x0, row(6.5) + shift, Res(IDS_HORIZONTALE_NUTZLAST));
+        loads.Value(row(8) + shift, Res(IDS_HOEHE), m_Nutzlast.GetHeight(), L"  m");
+    } else {
+        dc->TextOut(x0, row(6.5) + shift, Res(IDS_WINDBELASTUNG));
+        loads.Text(row(8) + shift, Res(IDS_GEBAEUDE) + L"       ", bilder.GetDimensionsText());
+        loads.Text(row(9) + shift, Res(IDS_RANDABSTAND) + L"  ", bilder.GetPositionText());
+        loads.Text(row(10) + shift, Res(IDS_EINBAUHOEHE) + L"  ", bilder.GetHeightText());
+        loads.Value(row(11) + shift, Res(IDS_GESCHWINDIGKEITSDRUCK), bilder.GetVelocityPressure(),
+                    L"kN/m²");
+        loads.Text(row(12) + shift, Res(IDS_WINDZONE), bilder.GetWindZoneText());
+        loads.Text(row(13) + shift, Res(IDS_GELAENDEPROFIL), bilder.GetTerrainText());
+    }
+    const int bottom = loads.Print();
+
+    // A wrapped value moves the rule and the result half down.
+    const int rule = std::max(row(15), bottom + h / 2);
+    dc->MoveTo(rect.left, rule);
+    dc->LineTo(rect.right, rule);
+    rect.top = rule - static_cast<int>(2.5 * h);
 }

@@ -30,15 +30,27 @@ public:
         const QPointF base = t.map(p);
         const QFont font = item.font();
         QFontMetricsF fm(font, paintDevice());
-        RecordedDrawing d{RecordedDrawing::text, FromQ(item.text()), CRect(), 0, 0, CString()};
-        d.rect = CRect(int(std::lround(base.x())), int(std::lround(base.y() - fm.ascent())),
-                       int(std::lround(base.x() + fm.horizontalAdvance(item.text()))),
-                       int(std::lround(base.y() + fm.descent())));
+        const QString text = item.text();
+        RecordedDrawing d{RecordedDrawing::text, FromQ(text), CRect(), 0, 0, CString(), 0, CRect()};
+        const int top = int(std::lround(base.y() - fm.ascent()));
+        const int bottom = int(std::lround(base.y() + fm.descent()));
+        auto x = [&](int chars) {
+            return int(std::lround(base.x() + fm.horizontalAdvance(text.left(chars))));
+        };
+        d.rect = CRect(int(std::lround(base.x())), top, x(int(text.size())), bottom);
+        qsizetype first = 0, last = text.size();
+        while (first < last && text[first].isSpace())
+            ++first;
+        while (last > first && text[last - 1].isSpace())
+            --last;
+        if (first < last)
+            d.inked = CRect(x(int(first)), top, x(int(last)), bottom);
         d.fontPixels = font.pixelSize();
         d.fontWeight = font.weight();
         d.fontFace = FromQ(font.family());
         const QColor c = painter()->pen().color();
         d.color = RGB(c.red(), c.green(), c.blue());
+        d.fontStretch = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
         calls.push_back(d);
     }
     void drawLines(const QLineF* lines, int count) override {
@@ -48,7 +60,7 @@ public:
             calls.push_back({RecordedDrawing::line, CString(),
                              CRect(int(std::lround(l.x1())), int(std::lround(l.y1())),
                                    int(std::lround(l.x2())), int(std::lround(l.y2()))),
-                             0, 0, CString()});
+                             0, 0, CString(), 0, CRect()});
         }
     }
     void drawLines(const QLine* lines, int count) override {
@@ -70,7 +82,8 @@ public:
 private:
     void Picture(const QRectF& r) {
         const QRect m = painter()->transform().mapRect(r).toRect();
-        calls.push_back({RecordedDrawing::picture, CString(), FromQRect(m), 0, 0, CString()});
+        calls.push_back(
+            {RecordedDrawing::picture, CString(), FromQRect(m), 0, 0, CString(), 0, CRect()});
     }
 };
 

@@ -12,14 +12,15 @@ class CView;
 // One drawing call on the recorded sheet.
 struct RecordedDrawing {
     enum Kind { text, line, picture } kind;
-    CString string;   // text
-    CRect rect;       // text: its box (top = baseline - ascent); line: from (left, top) to
-                      // (right, bottom); picture: the target rectangle
-    int fontPixels;   // text: the font's pixel size
-    int fontWeight;   // text: 400 normal, 500 medium, 700 bold
-    CString fontFace; // text: the face asked for
-    // text: its colour
-    COLORREF color = 0;
+    CString string;     // text
+    CRect rect;         // text: its box (top = baseline - ascent); line: from (left, top) to
+                        // (right, bottom); picture: the target rectangle
+    int fontPixels;     // text: the font's pixel size
+    int fontWeight;     // text: 400 normal, 500 medium, 700 bold
+    CString fontFace;   // text: the face asked for
+    int fontStretch;    // text: the width in percent of the font's own (100 unsqueezed)
+    CRect inked;        // text: its box without leading and trailing blanks (empty: blanks only)
+    COLORREF color = 0; // text: its colour
 };
 
 // An A4 portrait sheet of the given resolution; the whole sheet is the drawing rectangle.

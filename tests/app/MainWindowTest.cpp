@@ -641,8 +641,10 @@ TEST_F(Start, ProjectPageFieldsReachTheSheetUntilAModuleRunsFromTheMenu) {
     EXPECT_TRUE(has(project, L": Bau AG"));
     EXPECT_TRUE(has(project, L": Meier"));
     EXPECT_TRUE(has(project, L": Pfosten A"));
-    EXPECT_TRUE(
-        has(project, L"Programmteil :  Pfosten Fassaden(Winddruck / Windsog / horz. Nutzlast)"));
+    // The module line, wrapped where it is wider than the sheet.
+    EXPECT_TRUE(std::any_of(project.begin(), project.end(), [](const std::wstring& t) {
+        return t.rfind(L"Programmteil :  Pfosten Fassaden(Winddruck / Windsog", 0) == 0;
+    }));
 
     // A module run from the menu belongs to no project: none of its fields on the sheet.
     frame->OnCmdMsg(32805, 0);
@@ -856,9 +858,15 @@ TEST_F(PrintFrame, MarginsLineHeightHeaderAndFooterOnA4) {
     const RecordedDrawing* module = FindText(calls, L"Programmteil :  Pfosten Fassaden");
     ASSERT_NE(module, nullptr);
     EXPECT_NEAR(module->rect.top, bodyTop, 2);
+    // The title is wider than the sheet at this resolution: its second line, then the
+    // material, each one line lower; the pages begin below them.
+    const RecordedDrawing* rest = FindText(calls, L"Nutzlast)");
+    ASSERT_NE(rest, nullptr);
+    EXPECT_EQ(rest->rect.left, module->rect.left);
+    EXPECT_NEAR(rest->rect.top, bodyTop + h, 2);
     const RecordedDrawing* material = FindText(calls, L"Werkstoff       :  ");
     ASSERT_NE(material, nullptr);
-    EXPECT_NEAR(material->rect.top, bodyTop + h, 2);
+    EXPECT_NEAR(material->rect.top, bodyTop + 2 * h, 2);
 
     // The logo: 284 x 49 pixels at 0.1 mm each, top right corner at the margins.
     const RecordedDrawing* logo = nullptr;
@@ -871,28 +879,36 @@ TEST_F(PrintFrame, MarginsLineHeightHeaderAndFooterOnA4) {
     EXPECT_NEAR(logo->rect.Width(), 28.4 / 25.4 * 600, 10);
     EXPECT_NEAR(logo->rect.Height(), 4.9 / 25.4 * 600, 10);
 
-    // Footer: two centred lines above the bottom margin, the line above them.
+    // Footer: the two disclaimers centred above the bottom margin at the body size, the
+    // second wrapped (it is wider than the sheet), its last line 2 lines above the bottom,
+    // the first 1.2 lines above it; the line above them.
     const RecordedDrawing* f1 = FindText(calls, L"Diese Vordimensionierung ersetzt");
     const RecordedDrawing* f2 = FindText(calls, L"Alle Angaben sowie das Programm");
     ASSERT_TRUE(f1 && f2);
-    const double cy = (kBottom - lines[2].top) / 3.5;
+    const RecordedDrawing* f3 = &f2[1];
+    ASSERT_EQ(f3->kind, RecordedDrawing::text);
+    const double cy = f3->rect.top - f2->rect.top;
     EXPECT_NEAR(cy, g_nPrintLineHeight, g_nPrintLineHeight * 0.35);
-    EXPECT_NEAR((f1->rect.left + f1->rect.right) / 2.0, (kLeft + kRight) / 2.0, 3);
-    EXPECT_NEAR((f2->rect.left + f2->rect.right) / 2.0, (kLeft + kRight) / 2.0, 3);
-    EXPECT_NEAR(f1->rect.top, kBottom - 3.2 * cy, 3);
-    EXPECT_NEAR(f2->rect.top, kBottom - 2.0 * cy, 3);
-    EXPECT_LT(f2->rect.bottom, kBottom + 3);
-    // The long disclaimer stays between the margins (narrowed when it would not fit).
-    for (const RecordedDrawing* f : {f1, f2}) {
-        EXPECT_GE(f->rect.left, kLeft - 3);
-        EXPECT_LE(f->rect.right, kRight + 3);
+    for (const RecordedDrawing* f : {f1, f2, f3}) {
+        EXPECT_NEAR((f->rect.left + f->rect.right) / 2.0, (kLeft + kRight) / 2.0, 3);
+        EXPECT_GE(f->rect.left, kLeft);
+        EXPECT_LE(f->rect.right, kRight);
+        EXPECT_EQ(f->fontStretch, 100);
+        EXPECT_EQ(f->fontPixels, firm->fontPixels);
     }
+    EXPECT_EQ(CString(f2->string + L" " + f3->string), CString(LoadResString(33470).c_str()));
+    EXPECT_NEAR(f3->rect.top, kBottom - 2.0 * cy, 3);
+    EXPECT_NEAR(f2->rect.top, kBottom - 3.0 * cy, 3);
+    EXPECT_NEAR(f1->rect.top, kBottom - 4.2 * cy, 3);
+    EXPECT_LT(f3->rect.bottom, kBottom + 3);
+    EXPECT_NEAR(lines[2].top, kBottom - 4.5 * cy, 3);
 
-    // What is left for the pages.
+    // What is left for the pages: from below the module and material lines to just above
+    // the footer's line.
     EXPECT_EQ(after.left, kLeft);
     EXPECT_EQ(after.right, kRight);
-    EXPECT_EQ(after.top, bodyTop);
-    EXPECT_NEAR(after.bottom, kBottom - 6.0 * cy, 2);
+    EXPECT_NEAR(after.top, bodyTop + h, 2);
+    EXPECT_NEAR(after.bottom, lines[2].top - cy / 4, 2);
 }
 
 TEST_F(PrintFrame, EmptyProjectPrintsFirmDateAndModuleAndKeepsTheFirstPrintsDate) {
@@ -902,8 +918,9 @@ TEST_F(PrintFrame, EmptyProjectPrintsFirmDateAndModuleAndKeepsTheFirstPrintsDate
     int texts = 0;
     for (const auto& c : first)
         texts += c.kind == RecordedDrawing::text;
-    // Firm, date label and value, module, material, two footer lines.
-    EXPECT_EQ(texts, 7);
+    // Firm, date label and value, module, material, the footer's three lines (the second
+    // disclaimer wraps).
+    EXPECT_EQ(texts, 8);
     EXPECT_EQ(FindText(first, L"Projektbezeichnung"), nullptr);
     EXPECT_EQ(FindText(first, L"Positionsnummer"), nullptr);
     const RecordedDrawing* date = FindText(first, L": ");
@@ -1002,6 +1019,55 @@ TEST_F(PrintFrame, LabelLinesShareTheColumnOfTheFirstLabel) {
     EXPECT_EQ(columns[0], expected.valueLine);
     EXPECT_EQ(columns[1], expected.labelValue);
     EXPECT_EQ(columns[2], expected.textLine);
+}
+
+// A group of lines: the values behind the widest label (a padded first label does not push
+// them further), a value too long for the room wrapped under its first character, the next
+// row below its last line, nothing past the group's right edge.
+TEST_F(PrintFrame, AGroupPutsItsValuesBehindTheWidestLabelAndWrapsLongValues) {
+    int right = 0, lineHeight = 0;
+    seams.printPage = [&](CEavDialog*, CDC* dc, CRect& rect) {
+        const int x = rect.left, y = rect.top;
+        right = x + 3000;
+        dc->SelectObject(GetPrintFontNormal());
+        lineHeight = dc->GetTextExtent(CString(L"Xg")).cy;
+        CPrintGroup group(dc, x, right);
+        group.Value(y, L"Länge       ", 2.5, L"m");
+        group.Text(y + 2 * lineHeight, L"Flächenträgheitsmoment", L"AB 12");
+        group.Text(y + 3 * lineHeight, L"Bereiche",
+                   L"A: 3.75 m; B: 15.00 m; C: 23.75 m; D: 12.50 m; E: 7.25 m");
+        group.Text(y + 4 * lineHeight, L"Profil", L"FA50P-240");
+        EXPECT_EQ(group.Print(), y + 6 * lineHeight);
+        rect.top += 800;
+    };
+    SetRunSeams(seams);
+    view->m_pInputPage = reinterpret_cast<CEavDialog*>(0x10);
+    const auto calls = RecordPrintedPage(view, 600);
+    const RecordedDrawing* widest = FindText(calls, L"Flächenträgheitsmoment");
+    ASSERT_NE(widest, nullptr);
+    const RecordedDrawing* length = FindText(calls, L": 2.50 m");
+    const RecordedDrawing* moment = FindText(calls, L": AB 12");
+    const RecordedDrawing* areas = FindText(calls, L": A: 3.75 m;");
+    const RecordedDrawing* profile = FindText(calls, L": FA50P-240");
+    ASSERT_TRUE(length && moment && areas && profile);
+    EXPECT_GT(length->rect.left, widest->inked.right);
+    for (const RecordedDrawing* v : {moment, areas, profile})
+        EXPECT_EQ(v->rect.left, length->rect.left);
+    // The areas' second line under their first character, the profile one line lower.
+    const RecordedDrawing* more = areas + 1;
+    ASSERT_EQ(more->kind, RecordedDrawing::text);
+    EXPECT_EQ(more->rect.top - areas->rect.top, lineHeight);
+    // (": " is narrower than a line is high.)
+    EXPECT_GT(more->rect.left, areas->rect.left);
+    EXPECT_LT(more->rect.left, areas->rect.left + lineHeight);
+    EXPECT_EQ(CString(areas->string + L" " + more->string),
+              L": A: 3.75 m; B: 15.00 m; C: 23.75 m; D: 12.50 m; E: 7.25 m");
+    EXPECT_EQ(profile->rect.top - areas->rect.top, 2 * lineHeight);
+    for (const auto& c : calls)
+        if (c.kind == RecordedDrawing::text && c.rect.top > widest->rect.top - 1000 &&
+            c.rect.top < widest->rect.top + 1000) {
+            EXPECT_LE(c.inked.right, right) << WideToUtf8(c.string.str());
+        }
 }
 
 TEST_F(PrintFrame, PrintResultGoesThroughThePrinterDialogToAPdf) {

@@ -8,6 +8,7 @@
 #include "platform/Locale.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/testing/ScriptedUser.h"
+#include "tests/support/SheetText.h"
 #include "tests/support/StartedProgram.h"
 #include "ui/EavDialog.h"
 
@@ -39,7 +40,8 @@ std::vector<std::wstring> PrintedTexts(CKaveroView* view) {
 }
 
 bool Has(const std::vector<std::wstring>& all, const std::wstring& text) {
-    return std::find(all.begin(), all.end(), text) != all.end();
+    // Whole, or wrapped onto further lines.
+    return std::find(all.begin(), all.end(), text) != all.end() || SheetHasWords(all, text);
 }
 
 // The label is printed and its value right after it.
@@ -48,7 +50,8 @@ bool HasRow(const std::vector<std::wstring>& all, const std::wstring& label,
     for (size_t i = 0; i + 1 < all.size(); ++i)
         if (all[i] == label && all[i + 1] == value)
             return true;
-    return false;
+    // Wrapped onto further lines.
+    return SheetHasWords(all, label + L" " + value);
 }
 
 void ExpectRows(const std::vector<std::wstring>& sheet,

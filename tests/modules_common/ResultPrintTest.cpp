@@ -3,8 +3,10 @@
 #include "ResultTestSupport.h"
 
 #include "app/KaveroView.h"
+#include "core/Helpers.h"
 #include "modules/common/Ergebnisse_12567.h"
 #include "platform/Encoding.h"
+#include "platform/Resources.h"
 #include "platform/frame/Print.h"
 #include "platform/frame/PrintRecorder.h"
 #include "platform/ui/testing/ScriptedUser.h"
@@ -12,6 +14,7 @@
 #include "project/EinfeldtraegerPosition.h"
 #include "project/SchraegdachPosition.h"
 #include "tests/app/Screenshots.h"
+#include "tests/support/SheetText.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -151,10 +154,17 @@ TEST_F(ResultPrint, FacadePostPrintsItsRowsInTwoColumnsWithPictureAndHint) {
     };
     const int xRight = Label(calls, L"f ges")->rect.left;
     EXPECT_GT(xRight, erfW->rect.left + 500);
+    // The limit makes the pane deflection's value wrap in its column: the stress follows
+    // below its last line.
+    const RecordedDrawing* fSch = Label(calls, L"Durchbg. f Sch.");
+    ASSERT_NE(fSch, nullptr);
+    const int wrapped = static_cast<int>(Label(calls, L"Spannung") - fSch) - 2;
+    ASSERT_GE(wrapped, 0);
     for (const Row& r : rows) {
         const RecordedDrawing* c = Label(calls, r.label);
         ASSERT_NE(c, nullptr) << WideToUtf8(r.label);
-        EXPECT_NEAR(c->rect.top - erfW->rect.top, (r.k - 2) * h, 2) << WideToUtf8(r.label);
+        const double k = r.k + (std::wstring(r.label) == L"Spannung" ? wrapped : 0);
+        EXPECT_NEAR(c->rect.top - erfW->rect.top, (k - 2) * h, 2) << WideToUtf8(r.label);
         EXPECT_EQ(c->rect.left, r.right ? xRight : erfW->rect.left) << WideToUtf8(r.label);
     }
     EXPECT_EQ(Label(calls, L"M (st)"), nullptr);
@@ -239,49 +249,45 @@ TEST_F(ResultPrint, WithoutAProfileTheSheetEndsAfterTheSeriesAndTheHints) {
     EXPECT_NE(Find(calls, L"Hinweis"), nullptr);
 }
 
-TEST_F(ResultPrint, ALongHintStaysInsideTheSheetBelowTheRows) {
-    // Twelve long lines fit when the font gets smaller; forty are cut at the footer.
-    struct Case {
-        int lines;
-        bool all;
-    } cases[] = {{12, true}, {40, false}};
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.lines);
-        UsePosition(new CPfostenLFWindsoganprallPosition(L"P1"));
-        std::wstring hint;
-        for (int i = 1; i <= k.lines; ++i)
-            hint += L"Hinweiszeile " + std::to_wstring(i) +
-                    L" mit einem langen Text, der über die ganze Breite des Blattes "
-                    L"hinausreicht und umbrochen werden muss\n";
-        input.record.text = hint;
-        Run();
-        CRect sheet;
-        const Calls calls = RecordPrintedPage(&view, kDpi, &sheet);
-        const RecordedDrawing* depth = Label(calls, L"Profiltiefe");
-        ASSERT_NE(depth, nullptr);
-        // The footer's rule is the lowest line of the sheet; the sheet's lines span it.
-        int footerRule = 0, right = 0;
-        for (const auto& c : calls)
-            if (c.kind == RecordedDrawing::line) {
-                footerRule = std::max(footerRule, c.rect.top);
-                right = std::max(right, c.rect.right);
-            }
-        int numbered = 0;
-        for (const auto& c : calls) {
-            if (c.kind != RecordedDrawing::text || c.rect.top <= depth->rect.top ||
-                c.rect.top >= footerRule)
-                continue;
-            if (c.string.Find(L"Hinweiszeile") == 0)
-                ++numbered;
-            EXPECT_GT(c.rect.top, depth->rect.bottom) << WideToUtf8(c.string.str());
-            EXPECT_LE(c.rect.right, right + 2) << WideToUtf8(c.string.str());
-            EXPECT_LE(c.rect.bottom, sheet.bottom) << WideToUtf8(c.string.str());
-        }
-        if (k.all)
-            EXPECT_EQ(numbered, k.lines);
-        else
-            EXPECT_GT(numbered, 10);
+TEST_F(ResultPrint, TheLongestHintIsPrintedWholeAtTheBodySizeBelowTheRows) {
+    // Every hint the page can carry at once, in the language with the longest texts; the
+    // picture gives up height so that all of it fits.
+    ASSERT_TRUE(LoadResourceLibrary(CString(KV_PROGRAM_DIR "/KaveroFRA.dll")));
+    std::wstring hint;
+    for (unsigned id : {32815u, 32821u, 32812u, 33704u})
+        hint += LoadResString(id) + L"\n";
+    ResetResourceModule();
+    UsePosition(new CPfostenLFWindsoganprallPosition(L"P1"));
+    input.record.text = hint;
+    Run();
+    CRect sheet;
+    const Calls calls = RecordPrintedPage(&view, kDpi, &sheet);
+    const RecordedDrawing* depth = Label(calls, L"Profiltiefe");
+    ASSERT_NE(depth, nullptr);
+    int footerRule = 0;
+    for (const auto& c : calls)
+        if (c.kind == RecordedDrawing::line)
+            footerRule = std::max(footerRule, c.rect.top);
+    std::vector<std::wstring> printed;
+    for (const auto& c : calls) {
+        if (c.kind != RecordedDrawing::text || c.rect.top <= depth->rect.top ||
+            c.rect.top >= footerRule)
+            continue;
+        printed.push_back(c.string.str());
+        EXPECT_GE(c.rect.top, depth->rect.bottom) << WideToUtf8(c.string.str());
+        EXPECT_LE(c.rect.right, sheet.right) << WideToUtf8(c.string.str());
+        EXPECT_LE(c.rect.bottom, sheet.bottom) << WideToUtf8(c.string.str());
+        EXPECT_EQ(c.fontPixels, depth->fontPixels) << WideToUtf8(c.string.str());
+        EXPECT_EQ(c.fontStretch, 100) << WideToUtf8(c.string.str());
+        EXPECT_EQ(c.fontWeight, 700) << WideToUtf8(c.string.str());
     }
+    std::wstring all;
+    for (const std::wstring& line : printed)
+        all += line + L" ";
+    for (const std::wstring& paragraph :
+         {std::wstring(L"Respecter les règles"), std::wstring(L"(voir point 3.2 des TRLV)."),
+          std::wstring(L"fournisseur du verre !"), std::wstring(L"vérification au flambement !")})
+        EXPECT_NE(all.find(paragraph), std::wstring::npos) << WideToUtf8(paragraph);
 }
 
 TEST_F(ResultPrint, DruckenPrintsTheWholeSheetToPdf) {
@@ -319,8 +325,12 @@ TEST_F(ResultPrint, SlopedRoofPrintsDriftTextsAndTheDesignStressLimit) {
     const Calls calls = RecordPrintedPage(&view, kDpi);
     EXPECT_EQ(ValueOf(calls, L"M (fzus)")->string, L":  300.00 kN*cm");
     EXPECT_EQ(ValueOf(calls, L"qk / qi")->string, L":  1.25 kN/m² / 0.50 kN/m²");
-    const CString stress = ValueOf(calls, L"Spannung")->string;
-    EXPECT_EQ(stress.Right(21), L" kN/cm² < 13.6 kN/cm²") << WideToUtf8(stress.str());
+    // The stress and its limit, wrapped in the narrow column.
+    std::vector<std::wstring> texts;
+    for (const auto& c : calls)
+        if (c.kind == RecordedDrawing::text)
+            texts.push_back(c.string.str());
+    EXPECT_TRUE(SheetHasWords(texts, L"kN/cm² < 13.6 kN/cm²"));
 }
 
 TEST_F(ResultPrint, LiveLoadCaseShowsItsLineLoadAndNoWindValues) {

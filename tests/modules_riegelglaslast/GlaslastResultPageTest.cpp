@@ -9,7 +9,9 @@
 #include "modules/riegelglaslast/Ergebnisse_3.h"
 #include "modules/riegelglaslast/GlaslastSteelBranch.h"
 #include "modules/riegelglaslast/RiegelGlaslast.h"
+#include "platform/Resources.h"
 #include "platform/frame/PrintRecorder.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/testing/ScriptedUser.h"
 #include "project/RiegelGlaslastPosition.h"
 
@@ -213,4 +215,53 @@ TEST_F(GlaslastResultPage, SteelSeriesTakeTheCataloguesProfileThroughTheSeam) {
     EXPECT_EQ(steel.picks, 1);
     // "Beenden" keeps the chosen catalogue profile in the position.
     EXPECT_EQ(position->m_nIndex, 5);
+}
+
+// The sheet names the deflection and the own weight as the page does in each language
+// (French "ftot", not the German "fges" and "EG").
+TEST_F(GlaslastResultPage, TheSheetUsesTheLabelsOfThePageInEveryLanguage) {
+    Inputs(kFaRiegel, 20.0);
+    OnPage(page, [](ScriptedUser&) {});
+    struct Case {
+        const char* library;
+        const wchar_t *deflection, *ownWeight;
+    } cases[] = {{"", L"fges", L"EG"},
+                 {"/KaveroENU.dll", L"ftot", L"OW"},
+                 {"/KaveroFRA.dll", L"ftot", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.library);
+        if (*c.library) {
+            ASSERT_TRUE(
+                LoadResourceLibrary(CString((std::string(KV_PROGRAM_DIR) + c.library).c_str())));
+        }
+        // What the page shows, without its " =".
+        auto screen = [](int control) {
+            const KvDlgTemplate* t = FindDialogTemplate(IDD_ERGEBNISSE_3);
+            for (const KvDlgItem* item : t->controls)
+                if (item->id == control) {
+                    std::wstring text = DialogItemText(IDD_ERGEBNISSE_3, *item);
+                    return text.substr(0, text.find_last_not_of(L" =") + 1);
+                }
+            return std::wstring();
+        };
+        const std::wstring ownWeight = screen(1057);
+        EXPECT_EQ(screen(-6), c.deflection);
+        if (c.ownWeight) {
+            EXPECT_EQ(ownWeight, c.ownWeight);
+        }
+        CKaveroView view;
+        view.m_pResultPage = &page;
+        std::vector<std::wstring> labels;
+        for (const RecordedDrawing& d : RecordPrintedPage(&view, 300))
+            if (d.kind == RecordedDrawing::text)
+                labels.push_back(d.string.str());
+        // The results' deflection and the chosen profile's own weight.
+        EXPECT_TRUE(Has(labels, c.deflection));
+        EXPECT_TRUE(Has(labels, ownWeight));
+        if (*c.library) {
+            EXPECT_FALSE(Has(labels, L"fges"));
+            EXPECT_FALSE(Has(labels, L"EG"));
+        }
+        ResetResourceModule();
+    }
 }

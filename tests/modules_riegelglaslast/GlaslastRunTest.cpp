@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
 #include "platform/ui/testing/ScriptedUser.h"
+#include "tests/support/SheetText.h"
 #include "tests/support/StartedProgram.h"
 #include "ui/EavDialog.h"
 
@@ -37,7 +38,8 @@ std::vector<std::wstring> PrintedTexts(CKaveroView* view) {
 }
 
 bool Has(const std::vector<std::wstring>& all, const std::wstring& text) {
-    return std::find(all.begin(), all.end(), text) != all.end();
+    // Whole, or wrapped onto further lines.
+    return std::find(all.begin(), all.end(), text) != all.end() || SheetHasWords(all, text);
 }
 
 // The label is printed and its value right after it.
@@ -46,7 +48,8 @@ bool HasRow(const std::vector<std::wstring>& all, const std::wstring& label,
     for (size_t i = 0; i + 1 < all.size(); ++i)
         if (all[i] == label && all[i + 1] == value)
             return true;
-    return false;
+    // Wrapped onto further lines.
+    return SheetHasWords(all, label + L" " + value);
 }
 
 // The first profile of "Orvela FA 50 Riegel" (boxes 50 x H x 2 mm) that carries a pane of

@@ -15,6 +15,7 @@
 #include "platform/ui/testing/ScriptedUser.h"
 #include "project/Auftrag.h"
 #include "project/SchraegdachPosition.h"
+#include "tests/support/SheetText.h"
 #include "tests/support/StartedProgram.h"
 #include "wizard/GUIManager.h"
 
@@ -39,7 +40,8 @@ constexpr int kFaktor = 1005, kFGes = 1020, kFSch = 1022;
 constexpr int kErfW = 1017, kErfI = 1019, kMf = 1018, kMfZus = 1315, kQkQi = 1316;
 
 bool Has(const std::vector<std::wstring>& all, const std::wstring& text) {
-    return std::find(all.begin(), all.end(), text) != all.end();
+    // Whole, or wrapped onto further lines.
+    return std::find(all.begin(), all.end(), text) != all.end() || SheetHasWords(all, text);
 }
 
 std::vector<std::wstring> PrintedTexts(CKaveroView* view) {
@@ -409,6 +411,11 @@ TEST(SchraegdachRun, RefusalsKeepThePageWithItsEntriesAndTheHelpOpensByUrl) {
     EXPECT_TRUE(tie.Done());
     CGUIManager::GetInstance().DeleteAll();
     // A typed snow load has no zone: a plain value line, like the velocity pressure.
-    EXPECT_EQ(std::count(sheet.begin(), sheet.end(), L": 0.00  kN/m²"), 2);
+    // (The velocity pressure's unit wraps in its narrow column.)
+    size_t plain = 0;
+    for (size_t i = 0; i < sheet.size(); ++i)
+        plain += sheet[i] == L": 0.00  kN/m²" ||
+                 (sheet[i] == L": 0.00 " && i + 1 < sheet.size() && sheet[i + 1] == L"kN/m²");
+    EXPECT_EQ(plain, 2u);
     EXPECT_FALSE(Has(sheet, L": 0.00 kN/m² - SLZ 2"));
 }

@@ -1,6 +1,7 @@
 // The section values from their menu command: areas entered, stepped through and back, the
 // results shown and printed, the position saved into a project and reopened from it.
 #include "core/Helpers.h"
+#include "core/Werkstoff.h"
 #include "modules/statprofile/Ergebnisse_4.h"
 #include "modules/statprofile/StatProfile.h"
 #include "platform/Encoding.h"
@@ -317,4 +318,29 @@ TEST(StatProfilePage, WithOneAreaWeiterAgainAfterZurueckOverwritesIt) {
     ASSERT_EQ(pages.position->m_arrH.size(), 1u);
     EXPECT_DOUBLE_EQ(pages.position->m_arrH[0], 200.0);
     EXPECT_EQ(pages.result->GetTexts().A, L" 100.00 cm²");
+}
+
+// The section values have no material: their sheet names none, in particular not the steel
+// an earlier position left as the current material.
+TEST(StatProfileRun, TheSheetCarriesNoMaterialOfAnEarlierPosition) {
+    StartedProgram p;
+    ASSERT_TRUE(p.started);
+    SetDecimalSeparator(L'.');
+    CWerkstoff::GetInstance().SetTyp(1);
+    std::vector<std::wstring> sheet;
+    ScriptedUser user;
+    user.In(kInput).Focus(kH);
+    Area(user, L"100", L"50", L"0", L"0")
+        .Click(IDC_WEITER)
+        .In(kResult)
+        .Do([&] { sheet = PrintedTexts(p.view); })
+        .PressEscape();
+    EXPECT_TRUE(p.Command(32799));
+    EXPECT_TRUE(user.Done());
+    ASSERT_TRUE(Has(sheet, L"Programmteil :  Statische Werte von Profilen"));
+    EXPECT_TRUE(Has(sheet, L":  50.00 cm²"));
+    for (const std::wstring& text : sheet) {
+        EXPECT_EQ(text.find(L"Werkstoff"), std::wstring::npos) << WideToUtf8(text);
+        EXPECT_EQ(text.find(L"Stahl"), std::wstring::npos) << WideToUtf8(text);
+    }
 }

@@ -11,6 +11,7 @@
 #include "platform/Resources.h"
 #include "platform/frame/PrintRecorder.h"
 #include "platform/ui/testing/ScriptedUser.h"
+#include "tests/support/SheetText.h"
 #include "tests/support/StartedProgram.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,8 @@ constexpr int kAuto = 1330;
 constexpr int kFGes = 1020, kFSch = 1022;
 
 bool Has(const std::vector<std::wstring>& all, const std::wstring& text) {
-    return std::find(all.begin(), all.end(), text) != all.end();
+    // Whole, or wrapped onto further lines.
+    return std::find(all.begin(), all.end(), text) != all.end() || SheetHasWords(all, text);
 }
 
 std::vector<std::wstring> PrintedTexts(CKaveroView* view) {
@@ -215,8 +217,7 @@ TEST(ZweifeldtraegerDachRun, BothRoofPagesInEnglishAndFrench) {
         const wchar_t *next, *drift, *spacing;
     } cases[] = {
         {"/KaveroENU.dll", "en", L"Next", L"Load from snow drift", L"Rafter spacing left (B1)"},
-        {"/KaveroFRA.dll", "fr", L"Suivant", L"Charge due à la congère",
-         L"Entraxe gauche (B1)"},
+        {"/KaveroFRA.dll", "fr", L"Suivant", L"Charge due à la congère", L"Entraxe gauche (B1)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.library);

@@ -10,6 +10,7 @@
 #include "modules/common/SteelResultBranch.h"
 #include "platform/Encoding.h"
 #include "platform/frame/Print.h"
+#include "platform/Resources.h"
 #include "platform/frame/PrintRecorder.h"
 #include "platform/ui/testing/ScriptedUser.h"
 #include "project/EinfeldtraegerPosition.h"
@@ -345,6 +346,55 @@ TEST_F(SteelResult, BucklingInputsOfTheTwoPostsAndTheRatioTexts) {
     EXPECT_FALSE(failed);
     EXPECT_EQ(BucklingRatioText(1.234, failed), L" 1.23 > 1.0 nicht erfüllt!");
     EXPECT_TRUE(failed);
+}
+
+} // namespace
+
+namespace {
+
+// The steel item's rows on the sheet in German, English and French: every value starts at
+// one column, right of the widest label ("Épaisseur de semelle :" is longer than the first).
+TEST_F(SteelResult, ThePropertyValuesStartBehindTheWidestLabelInEveryLanguage) {
+    CPosition* position = Post(0);
+    const mos::IItem& h = *GetMontanCatalogue()[0];
+    CString flexural, lateral;
+    bool failed = false;
+    Expected(h, *position, flexural, lateral, failed);
+    ScriptedUser user;
+    user.In(kInputPage).Click(IDC_WEITER);
+    if (failed)
+        user.Answer(LoadResString(IDS_NACHWEIS_NICHT_ERFUELLT).c_str());
+    user.In(IDD_ERGEBNISSE_12567).Click(IDC_BEENDEN);
+    ASSERT_EQ(input.DoModal(), IDOK);
+    EXPECT_EQ(result.DoModal(), IDC_BEENDEN);
+    EXPECT_TRUE(user.Done());
+    for (const char* library : {"", "/KaveroENU.dll", "/KaveroFRA.dll"}) {
+        SCOPED_TRACE(library);
+        if (*library) {
+            ASSERT_TRUE(
+                LoadResourceLibrary(CString((std::string(KV_PROGRAM_DIR) + library).c_str())));
+        }
+        std::vector<std::wstring> labels;
+        for (const auto& row : h.GetPropertyList())
+            labels.push_back(row.first);
+        labels.push_back(LoadResString(61605)); // "Masse"
+        const auto calls = RecordPrintedPage(&view, 1200);
+        int widest = 0, column = -1;
+        for (const std::wstring& label : labels) {
+            size_t i = 0;
+            while (i + 1 < calls.size() && calls[i].string.str() != label)
+                ++i;
+            ASSERT_LT(i + 1, calls.size()) << WideToUtf8(label);
+            widest = std::max(widest, calls[i].inked.right);
+            const RecordedDrawing& value = calls[i + 1];
+            EXPECT_EQ(value.rect.top, calls[i].rect.top) << WideToUtf8(label);
+            if (column < 0)
+                column = value.rect.left;
+            EXPECT_EQ(value.rect.left, column) << WideToUtf8(label);
+        }
+        EXPECT_GT(column, widest);
+        ResetResourceModule();
+    }
 }
 
 } // namespace

@@ -24,15 +24,17 @@
 
 class StartedProgram {
 public:
-    // language: the registry's value (0 German, 1 English, 3 French).
-    explicit StartedProgram(int language = 0) {
+    // language: the registry's value (0 German, 1 English, 3 French); brevan: the edition.
+    explicit StartedProgram(int language = 0, bool brevan = false) {
         InitUserInterface();
         RegisterProgramVersion();
         program = home.root + "/Kavero";
         ScopedTestHome::Run("mkdir -p '" + program + "' && cd '" KV_PROGRAM_DIR "' && cp -r " +
                             "Profdata.sdb materialdata.dat profiles infos '" + program + "'");
         ScopedTestHome::Run("cp '" KV_PROGRAM_DIR "'/*.dll '" + program + "'");
-        ScopedTestHome::WriteFile(program + "/variante.cfg", "[system]\nvariante=ORVELA\n");
+        ScopedTestHome::WriteFile(program + "/variante.cfg", brevan
+                                                                 ? "[system]\nvariante=BREVAN\n"
+                                                                 : "[system]\nvariante=ORVELA\n");
         OverrideModuleFileName(CString((program + "/Kavero").c_str()));
         home.Set("XDG_RUNTIME_DIR", home.root);
         RunSeams seams = DefaultRunSeams();
