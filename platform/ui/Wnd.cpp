@@ -584,6 +584,10 @@ BOOL CWnd::ShowWindow(int cmd) {
         return FALSE;
     BOOL wasVisible = !w->isHidden();
     w->setVisible(cmd != SW_HIDE);
+    // Showing a window normally also activates it (it takes the keyboard, its accelerators
+    // work), also where no window manager does so.
+    if (w->isWindow() && (cmd == SW_SHOWNORMAL || cmd == SW_SHOW))
+        w->activateWindow();
     return wasVisible;
 }
 

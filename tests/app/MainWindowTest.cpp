@@ -36,6 +36,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cwctype>
+#include <functional>
+#include <map>
 #include <unistd.h>
 #include <cmath>
 #include <cstdlib>
@@ -331,6 +334,44 @@ TEST_F(Start, EnglishLibraryTranslatesTheMainWindow) {
     app.ExitInstance();
 }
 
+// Alt and a letter reach one entry of a menu: no two entries of one menu share an access key,
+// in any language (in English "&Project" and "&Profile data" once did).
+TEST_F(Start, AccessKeysOfEveryMenuAreDistinctInEachLanguage) {
+    for (int language : {0, 1, 3}) {
+        CRegistryManager::Instance().SetLanguage(language);
+        ScopedTestHome::Run("mkdir -p '" + home.root + "/run" + std::to_string(language) + "'");
+        home.Set("XDG_RUNTIME_DIR", home.root + "/run" + std::to_string(language));
+        CKaveroApp app;
+        ASSERT_TRUE(app.InitInstance());
+        EXPECT_TRUE(messages.empty());
+        int menus = 0;
+        std::function<void(CMenu*, const std::wstring&)> check = [&](CMenu* menu,
+                                                                     const std::wstring& where) {
+            ++menus;
+            std::map<wchar_t, std::wstring> keys;
+            for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+                CString text;
+                menu->GetMenuString(i, text, MF_BYPOSITION);
+                const std::wstring& t = text.str();
+                const size_t amp = t.find(L'&');
+                if (amp != std::wstring::npos && amp + 1 < t.size()) {
+                    const wchar_t key = static_cast<wchar_t>(std::towlower(t[amp + 1]));
+                    const auto [at, added] = keys.emplace(key, t);
+                    EXPECT_TRUE(added)
+                        << "language " << language << ", menu '" << WideToUtf8(where) << "': '"
+                        << WideToUtf8(at->second) << "' and '" << WideToUtf8(t) << "'";
+                }
+                if (CMenu* sub = menu->GetSubMenu(i))
+                    check(sub, where + L" / " + t);
+            }
+        };
+        check(Frame(app)->GetMenu(), L"");
+        EXPECT_EQ(menus, 12);
+        app.ExitInstance();
+    }
+    CRegistryManager::Instance().SetLanguage(0);
+}
+
 // The pictures carry no words of a language: the splash page and the background get theirs
 // from the string table, so English users read English.
 TEST_F(Start, TheWordsOnTheSplashAndTheBackgroundAreInTheUsersLanguage) {
@@ -416,8 +457,11 @@ TEST_F(Start, HelpOpensTheDocumentOfTheLanguageOrSaysItCannot) {
     });
     Frame(app)->OnCmdMsg(ID_HELP, 0);
     EXPECT_EQ(opened.size(), 2u);
-    EXPECT_EQ(messages, (std::vector<std::wstring>{L"Konnte die Hilfe nicht öffnen!\nDokument: " +
-                                                   document}));
+    EXPECT_EQ(messages,
+              (std::vector<std::wstring>{
+                  L"Konnte die Hilfe nicht öffnen!\nKein Programm konnte das Dokument anzeigen; "
+                  L"ist ein PDF-Betrachter installiert?\nDokument: " +
+                  document}));
     messages.clear();
     ScopedTestHome::Run("rm -f '" + Folders().program + "/infos/KaveroHelpDE.pdf'");
     Frame(app)->OnCmdMsg(ID_HELP, 0);

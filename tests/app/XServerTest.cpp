@@ -324,4 +324,58 @@ TEST(XServer, ToolbarPickersShowEveryEntryFollowTheMouseAndStartTheChosenModule)
     EXPECT_EQ(program.Wait(60), 0) << program.Log();
 }
 
+// F1 on the main window opens the help with xdg-open; when no program takes it (no PDF viewer),
+// a message says so instead of nothing happening.
+TEST(XServer, F1OpensTheHelpThroughXdgOpenAndAFailureIsReported) {
+    VirtualDisplay display;
+    ASSERT_FALSE(display.name.empty())
+        << "Xvfb did not start (scripts/install-deps.sh installs it)";
+    ASSERT_FALSE(Output("command -v xdotool").empty())
+        << "xdotool is missing (scripts/install-deps.sh installs it)";
+    ProgramProcess program;
+    const std::string bin = program.home.root + "/fakebin";
+    const std::string opened = program.home.root + "/opened";
+    const std::string answer = program.home.root + "/answer";
+    ScopedTestHome::Run("mkdir -p '" + bin + "'");
+    ScopedTestHome::WriteFile(bin + "/xdg-open", "#!/bin/sh\necho \"$1\" >> '" + opened +
+                                                     "'\nexit $(cat '" + answer + "')\n");
+    ScopedTestHome::Run("chmod +x '" + bin + "/xdg-open'");
+    ScopedTestHome::WriteFile(answer, "0");
+    const std::string gate = program.home.root + "/end-now";
+    const char* path = std::getenv("PATH");
+    program.Start({{"DISPLAY", display.name},
+                   {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + program.home.root + "/no-bus"},
+                   {"QT_QPA_PLATFORM", "xcb"},
+                   {"PATH", bin + ":" + (path ? path : "/usr/bin:/bin")},
+                   {"KAVERO_TEST_MENU", "Auftrag/Beenden"},
+                   {"KAVERO_TEST_MENU_GATE", gate}});
+    ::setenv("DISPLAY", display.name.c_str(), 1);
+    Geometry main;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return FindWindow(display.name, "statische Vordimensionierung", main) &&
+                   ShownWindows(display.name).size() == 1;
+        },
+        30000))
+        << program.Log();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Without a window manager the keys go to the window under the pointer.
+    Xdo("mousemove 683 400 key F1");
+    ASSERT_TRUE(WaitFor([&] { return !ScopedTestHome::ReadFile(opened).empty(); }))
+        << program.Log();
+    EXPECT_EQ(ScopedTestHome::ReadFile(opened),
+              "file://" + program.folder + "/infos/KaveroHelpDE.pdf\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(ShownWindows(display.name).size(), 1u) << "a message although the help opened";
+
+    ScopedTestHome::WriteFile(answer, "3"); // xdg-open: no program for PDF documents
+    Xdo("mousemove 683 400 key F1");
+    EXPECT_TRUE(WaitFor([&] { return ShownWindows(display.name).size() == 2; }))
+        << "no message when no viewer took the help";
+    Xdo("key Return");
+    EXPECT_TRUE(WaitFor([&] { return ShownWindows(display.name).size() == 1; }));
+    ScopedTestHome::WriteFile(gate, "");
+    EXPECT_EQ(program.Wait(60), 0) << program.Log();
+}
+
 } // namespace
