@@ -7,14 +7,17 @@
 #include "app/RunSeams.h"
 #include "app/StartDialog.h"
 #include "core/Helpers.h"
+#include "core/InfoDocuments.h"
 #include "core/LanguageManager.h"
 #include "core/LastDatManager.h"
 #include "core/Locals.h"
 #include "core/RegistryManager.h"
 #include "database/DataManager.h"
+#include "database/MaterialList.h"
 #include "loads/LastDatDE.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
+#include "platform/DateTime.h"
 #include "platform/Png.h"
 #include "platform/Resources.h"
 #include "platform/Shell.h"
@@ -35,7 +38,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <cwchar>
 #include <cwctype>
 #include <functional>
 #include <map>
@@ -367,6 +373,60 @@ TEST_F(Start, AccessKeysOfEveryMenuAreDistinctInEachLanguage) {
         };
         check(Frame(app)->GetMenu(), L"");
         EXPECT_EQ(menus, 12);
+        app.ExitInstance();
+    }
+    CRegistryManager::Instance().SetLanguage(0);
+}
+
+// The program's language reaches what it does not draw itself: the month names of dates and
+// default names, the toolkit's own dialogs, the topic documents and a new material list.
+TEST_F(Start, DatesToolkitDialogsTopicDocumentsAndNewMaterialsFollowTheLanguage) {
+    const struct {
+        int language;
+        const char* date;
+        const char* open; // the toolkit's file dialog
+        const wchar_t* roofDocument;
+        const wchar_t* steel; // the second material of a new list
+    } cases[] = {
+        {0, "19.Dez.2026", "Öffnen", L"/infos/infodach.pdf", L"Stahl S 235"},
+        {1, "19.Dec.2026", "Open", L"/infos/infodachEN.pdf", L"Steel S 235"},
+        {3, "19.déc.2026", "Ouvrir", L"/infos/infodachFR.pdf", L"Acier S 235"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        CRegistryManager::Instance().SetLanguage(c.language);
+        const std::string run = home.root + "/run" + std::to_string(c.language);
+        ScopedTestHome::Run("mkdir -p '" + run + "'");
+        home.Set("XDG_RUNTIME_DIR", run);
+        CKaveroApp app;
+        ASSERT_TRUE(app.InitInstance());
+        EXPECT_EQ(WideToUtf8(COleDateTime(2026, 12, 19, 8, 5, 0).Format(L"%d.%b.%Y").str()),
+                  c.date);
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open").toStdString(), c.open);
+        std::vector<std::wstring> opened;
+        SetShellOpenHandler([&](const CString& url) {
+            opened.push_back(url.str());
+            return true;
+        });
+        EXPECT_TRUE(OpenInfoDocument(L"infodach", true));
+        for (const wchar_t* topic : {L"infobkbdk", L"kgt"})
+            EXPECT_TRUE(OpenInfoDocument(topic, false));
+        ASSERT_EQ(opened.size(), 3u);
+        EXPECT_EQ(opened[0].substr(opened[0].size() - wcslen(c.roofDocument)), c.roofDocument);
+        EXPECT_TRUE(messages.empty());
+        {
+            const std::string user = run + "/materialdata.dat";
+            CMaterialList fresh(CString(user.c_str()),
+                                CString((Folders().program + "/materialdata.dat").c_str()));
+            ASSERT_GT(fresh.entries.size(), 2u);
+            EXPECT_EQ(fresh.entries[1]->name, c.steel);
+            fresh.entries[1]->name = L"Mein Stahl";
+        }
+        // A list of the user's keeps his names.
+        CMaterialList kept(CString((run + "/materialdata.dat").c_str()),
+                           CString((Folders().program + "/materialdata.dat").c_str()));
+        ASSERT_GT(kept.entries.size(), 2u);
+        EXPECT_EQ(kept.entries[1]->name, L"Mein Stahl");
         app.ExitInstance();
     }
     CRegistryManager::Instance().SetLanguage(0);
