@@ -27,6 +27,7 @@
 #include "platform/frame/Print.h"
 #include "platform/frame/PrintRecorder.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/QtSupport.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/testing/ScriptedUser.h"
 #include "project/Auftrag.h"
@@ -39,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTreeView>
 
 #include <algorithm>
 #include <cwchar>
@@ -427,6 +429,51 @@ TEST_F(Start, DatesToolkitDialogsTopicDocumentsAndNewMaterialsFollowTheLanguage)
                            CString((Folders().program + "/materialdata.dat").c_str()));
         ASSERT_GT(kept.entries.size(), 2u);
         EXPECT_EQ(kept.entries[1]->name, L"Mein Stahl");
+        app.ExitInstance();
+    }
+    CRegistryManager::Instance().SetLanguage(0);
+}
+
+// The module tree of the project page shows its names whole, the deepest and longest too, in
+// every language.
+TEST_F(Start, TheModuleTreeShowsWholeNamesInEachLanguage) {
+    for (int language : {0, 1, 3}) {
+        SCOPED_TRACE(language);
+        CRegistryManager::Instance().SetLanguage(language);
+        const std::string run = home.root + "/tree" + std::to_string(language);
+        ScopedTestHome::Run("mkdir -p '" + run + "'");
+        home.Set("XDG_RUNTIME_DIR", run);
+        CKaveroApp app;
+        ASSERT_TRUE(app.InitInstance());
+        kvtest::ScriptedUser user;
+        user.In(130)
+            .Check([&](kvtest::DialogView& v) {
+                auto* tree = dynamic_cast<QTreeView*>(kvui::WidgetOf(v.Control(1157)));
+                ASSERT_NE(tree, nullptr);
+                tree->expandAll();
+                PumpWaitingMessages();
+                // Each name with its icon inside the room its row gives it.
+                int names = 0;
+                std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+                    QAbstractItemModel* model = tree->model();
+                    for (int r = 0; r < model->rowCount(parent); ++r) {
+                        const QModelIndex i = model->index(r, 0, parent);
+                        const QString name = i.data().toString();
+                        const int needed = tree->fontMetrics().horizontalAdvance(name) +
+                                           tree->iconSize().width() + 12;
+                        EXPECT_LE(needed, tree->visualRect(i).width()) << name.toStdString();
+                        ++names;
+                        walk(i);
+                    }
+                };
+                walk(QModelIndex());
+                EXPECT_EQ(names, 20);
+            })
+            .Screenshot(
+                ScreenshotPath(home.root, "project_page_" + std::to_string(language) + ".png"))
+            .PressEscape();
+        Frame(app)->OnCmdMsg(32790, 0);
+        EXPECT_TRUE(user.Done());
         app.ExitInstance();
     }
     CRegistryManager::Instance().SetLanguage(0);
