@@ -60,12 +60,16 @@ TEST(ToolkitLanguage, TheToolkitsDialogTextsFollowTheProgramsLanguage) {
     InitUserInterface();
     const struct {
         const wchar_t* code;
-        const char* open;
-    } cases[] = {{L"DE", "Öffnen"}, {L"FR", "Ouvrir"}, {L"EN", "Open"}, {L"DE", "Öffnen"}};
+        const char *open, *print; // the file and the printer dialog
+    } cases[] = {{L"DE", "Öffnen", "Drucken"},
+                 {L"FR", "Ouvrir", "Imprimer"},
+                 {L"EN", "Open", "Print"},
+                 {L"DE", "Öffnen", "Drucken"}};
     for (const auto& c : cases) {
         EXPECT_TRUE(SetToolkitLanguage(CString(c.code)))
             << "qt6-translations-l10n is missing (scripts/install-deps.sh installs it)";
         EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open").toStdString(), c.open);
+        EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print").toStdString(), c.print);
     }
     SetToolkitLanguage(CString(L"EN"));
 }
