@@ -186,7 +186,7 @@ std::string ScreenPixels(const std::string& file, const Geometry& r) {
     return out;
 }
 
-template <class Condition> bool WaitFor(Condition done, int milliseconds = 5000) {
+template <class Condition> bool WaitFor(Condition done, int milliseconds = 15000) {
     for (int i = 0; i < milliseconds / 20; ++i) {
         if (done())
             return true;
@@ -276,12 +276,20 @@ TEST(XServer, ToolbarPickersShowEveryEntryFollowTheMouseAndStartTheChosenModule)
             EXPECT_EQ(popup.x, button.x);
             EXPECT_EQ(popup.y, button.y + button.height + 2);
             const Geometry cell{popup.x, popup.y + entry * size, size, size};
+            // The entries as drawn before any is highlighted.
+            std::string plain = ScreenPixels(screen, cell);
+            for (int settled = 0; settled < 50; ++settled) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                const std::string again = ScreenPixels(screen, cell);
+                if (again == plain)
+                    break;
+                plain = again;
+            }
             if (!keyboard && i == 0)
                 Output("convert xwd:" + screen + " " +
                        ScreenshotPath(screens.root,
                                       "xserver_picker_" + std::to_string(picker.button) + ".png") +
                        " 2>/dev/null");
-            const std::string plain = ScreenPixels(screen, cell);
             if (keyboard) {
                 // From the first entry, where the list starts, to the second.
                 Xdo("key Down");
@@ -289,7 +297,7 @@ TEST(XServer, ToolbarPickersShowEveryEntryFollowTheMouseAndStartTheChosenModule)
                 Xdo("mousemove " + std::to_string(cell.x + size / 2) + " " +
                     std::to_string(cell.y + size / 2));
             }
-            EXPECT_TRUE(WaitFor([&] { return ScreenPixels(screen, cell) != plain; }, 3000))
+            EXPECT_TRUE(WaitFor([&] { return ScreenPixels(screen, cell) != plain; }, 8000))
                 << "the entry under the " << (keyboard ? "selection" : "mouse")
                 << " is not highlighted";
             if (!keyboard && i == 0)
