@@ -2,6 +2,7 @@
 
 #include "app/PrintLines.h"
 #include "core/Helpers.h"
+#include "core/InfoDocuments.h"
 #include "core/MassManager.h"
 #include "core/PathManager.h"
 #include "database/SerieManager.h"
@@ -216,10 +217,7 @@ void CRiegelGlaslast::OnKreuzglastraeger() {
 }
 
 void CRiegelGlaslast::OnHilfe() {
-    const CString dir = pm::CPathManager::GetInstance().GetInfosDir();
-    const std::vector<CString> found = FindFiles(dir, L"kgt*.pdf");
-    if (!found.empty())
-        ShellOpenDocument(dir + found.front());
+    OpenInfoDocument(L"kgt", false);
 }
 
 void CRiegelGlaslast::OnWeiter() {

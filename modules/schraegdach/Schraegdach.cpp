@@ -2,6 +2,7 @@
 
 #include "app/PrintLines.h"
 #include "core/Helpers.h"
+#include "core/InfoDocuments.h"
 #include "core/MassManager.h"
 #include "core/PathManager.h"
 #include "core/Werkstoff.h"
@@ -62,7 +63,6 @@ constexpr unsigned IDS_GEBAEUDEBREITE = 61540;
 constexpr unsigned IDS_NEIGUNG_GEBAEUDE = 61541;
 constexpr unsigned IDS_KEIN_SPARREN = 61528;
 constexpr unsigned IDS_UNGUELTIG = 61447;
-constexpr unsigned IDS_KEINE_HILFE = 61626;
 
 CSchraegdachPosition* Current() {
     return dynamic_cast<CSchraegdachPosition*>(GetCurrentAuftrag().GetCurrentPosition());
@@ -278,10 +278,7 @@ void CSchraegdach::OnLastannahmen() {
 }
 
 void CSchraegdach::OnHelp() {
-    const CString dir = pm::CPathManager::GetInstance().GetInfosDir();
-    const std::vector<CString> found = FindFiles(dir, L"infodach*.pdf");
-    if (found.empty() || !ShellOpenDocument(dir + found.front()))
-        AfxMessageBox(Res(IDS_KEINE_HILFE), MB_OK | MB_ICONSTOP);
+    OpenInfoDocument(L"infodach", true);
 }
 
 bool CSchraegdach::Validate() {

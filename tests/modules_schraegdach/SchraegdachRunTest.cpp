@@ -4,6 +4,7 @@
 // and the refusals of the page.
 #include "core/Helpers.h"
 #include "core/MassManager.h"
+#include "core/PathManager.h"
 #include "loads/LastDatDE.h"
 #include "modules/common/Ergebnisse_12567.h"
 #include "modules/schraegdach/Schraegdach.h"
@@ -291,13 +292,18 @@ TEST(SchraegdachRun, RefusalsKeepThePageWithItsEntriesAndTheHelpOpensByUrl) {
         urls.push_back(url.str());
         return desktopTakes;
     });
+    // No viewer took the document: the message says so and names it.
+    const std::wstring notShown =
+        L"Konnte die Hilfe nicht öffnen!\nKein Programm konnte das Dokument anzeigen; ist ein "
+        L"PDF-Betrachter installiert?\nDokument: " +
+        (pm::CPathManager::GetInstance().GetInfosDir() + L"infodach.pdf").str();
     {
         ScriptedUser user;
         user.In(kInput)
             .Click(kHilfe)
             .Do([&] { desktopTakes = false; })
             .Click(kHilfe)
-            .Answer(L"Konnte die Hilfe nicht öffnen!")
+            .Answer(notShown.c_str())
             .In(kInput)
             .Click(IDC_WEITER)
             .Answer(L"Die Länge des Sparrens muß definiert sein!")
