@@ -389,6 +389,17 @@ TEST(LamelleRun, TheSheetNamesTheCaseOfTheSpanItPrints) {
                                  200.0, {}));
     EXPECT_EQ(result.SpanText(1), L"3.83 m");
     EXPECT_EQ(result.GoverningCaseText(), L"Lastfall: infolge Spannung");
+    p.view->m_pResultPage = &result;
+    std::vector<std::wstring> sheet;
+    for (const RecordedDrawing& d : RecordPrintedPage(p.view, 300))
+        if (d.kind == RecordedDrawing::text)
+            sheet.push_back(d.string.str());
+    p.view->PrintResult(FALSE);
+    p.view->m_pResultPage = nullptr;
+    EXPECT_TRUE(p.SheetToPng(p.PictureFolder(), "lamelle_sheet_stress"));
+    const auto heading = std::find(sheet.begin(), sheet.end(), L"Lastfall: infolge Spannung");
+    ASSERT_NE(heading, sheet.end());
+    EXPECT_EQ(*(heading + 2), L": 3.83 m") << "the span printed under it";
     profile.Wy = 10.0;
     ASSERT_TRUE(result.SetInputs(false, 0.0, profile, 0.0, 100.0, 1.0, SpecifiedHolder(0.5, 1.0),
                                  200.0, {}));
