@@ -6,6 +6,7 @@
 #include "core/MassManager.h"
 #include "core/PathManager.h"
 #include "database/SerieManager.h"
+#include "modules/common/FieldRefusal.h"
 #include "modules/riegelglaslast/Ergebnisse_3.h"
 #include "modules/riegelglaslast/RiegelGlaslastFormulas.h"
 #include "platform/MessageBox.h"
@@ -52,7 +53,6 @@ constexpr unsigned IDS_KREUZGLASTRAEGER = 61627;
 constexpr unsigned IDS_GEWAEHLT = 61629;
 constexpr unsigned IDS_DACHNEIGUNG_BEREICH = 61558;
 constexpr unsigned IDS_KREUZGLASTRAEGER_SPANNWEITE = 61628;
-constexpr unsigned IDS_WERT_GROESSER_NULL = 61900;
 constexpr unsigned IDS_KLOTZUNG_HALBE_LAENGE = 61901;
 
 // The open pages that the series combo calls back, by the key it passes. Trivially
@@ -174,7 +174,7 @@ LRESULT CRiegelGlaslast::OnKickIdle(WPARAM, LPARAM) {
 }
 
 void CRiegelGlaslast::OnKillFocusBreite() {
-    if (!UpdateData(TRUE))
+    if (!LeaveField(*this, id::kPaneWidth))
         return;
     // The pane stands on the transom; a transom not yet given limits nothing.
     if (m_dRiegellaenge > 1e-6 && m_dBreite > m_dRiegellaenge)
@@ -183,7 +183,7 @@ void CRiegelGlaslast::OnKillFocusBreite() {
 }
 
 void CRiegelGlaslast::OnKillFocusKlotzung() {
-    if (!UpdateData(TRUE))
+    if (!LeaveField(*this, id::kBlockDistance))
         return;
     // Each setting block lies at most at the transom's middle.
     const double half = m_dRiegellaenge * 50.0;
@@ -193,14 +193,14 @@ void CRiegelGlaslast::OnKillFocusKlotzung() {
 }
 
 void CRiegelGlaslast::OnKillFocusNeigung() {
-    if (!UpdateData(TRUE))
+    if (!LeaveField(*this, id::kPitch))
         return;
     ShowSystemPicture(IsZero(m_dDachneigung - 90.0));
     UpdateData(FALSE);
 }
 
 void CRiegelGlaslast::OnKillFocusRiegellaenge() {
-    if (!UpdateData(TRUE))
+    if (!LeaveField(*this, id::kTransomLength))
         return;
     m_dDurchbiegung = DefaultDeflectionLimit(m_dRiegellaenge);
     m_dBreite = m_dRiegellaenge;
@@ -244,9 +244,7 @@ void CRiegelGlaslast::OnWeiter() {
         break;
     }
     if (message != 0) {
-        AfxMessageBox(Res(message), MB_OK | MB_ICONEXCLAMATION);
-        if (CWnd* field = GetDlgItem(check.field))
-            GotoDlgCtrl(field);
+        RefuseField(*this, check.field, message);
         return;
     }
     if (!PassInputs())

@@ -10,6 +10,7 @@
 #include "loads/WindLoadContext.h"
 #include "modules/common/DachLastModell.h"
 #include "modules/common/Ergebnisse_12567.h"
+#include "modules/common/FieldRefusal.h"
 #include "modules/schraegdach/RoofFormulas.h"
 #include "modules/schraegdach/RoofPrint.h"
 #include "platform/MessageBox.h"
@@ -90,10 +91,12 @@ CSchraegdach::CSchraegdach(CErgebnisse_12567* result, CWnd* parent)
     MapControl(EN_KILLFOCUS, IDC_NEIGUNG, [this] { OnKillfocusPitch(); });
     MapControl(EN_KILLFOCUS, IDC_SCHEIBE, [this] { OnKillfocusPaneLength(); });
     for (int id : {IDC_B1, IDC_B2})
-        MapControl(EN_KILLFOCUS, id, [this] {
-            UpdateData(TRUE);
-            UpdateData(FALSE);
+        MapControl(EN_KILLFOCUS, id, [this, id] {
+            if (LeaveField(id))
+                UpdateData(FALSE);
         });
+    for (int id : {IDC_EIGENGEWICHT, IDC_WANDHOEHE, IDC_GEBAEUDEBREITE})
+        MapControl(EN_KILLFOCUS, id, [this, id] { LeaveField(id); });
     for (UINT lc = 0; lc < 3; ++lc)
         MapCommand(kLoadCaseRadios[lc], [this, lc] { m_Lastfall.m_nKind = lc; });
 }
@@ -220,33 +223,62 @@ void CSchraegdach::UpdateControls() {
                 CheckDlgButton(kLoadCaseRadios[i], i == lc ? 1 : 0);
 }
 
+std::vector<FieldCheck> CSchraegdach::FieldChecks() const {
+    std::vector<FieldCheck> checks = {
+        {IDC_EIGENGEWICHT, m_dEigengewicht, FieldRule::notNegative},
+        {IDC_B1, m_dB1, FieldRule::notNegative},
+        {IDC_B2, m_dB2, FieldRule::notNegative},
+        {IDC_DFL, m_dDFL, FieldRule::positive, IDS_KEIN_SPARREN},
+        {IDC_GFL, m_dGFL, FieldRule::notNegative},
+        {IDC_SCHEIBE, m_dScheibe, FieldRule::notNegative},
+    };
+    if (m_nSchneeverwehung) {
+        checks.push_back({IDC_WANDHOEHE, m_dWandhoehe, FieldRule::notNegative});
+        checks.push_back(
+            {IDC_GEBAEUDEBREITE, m_dGebaeudebreite, FieldRule::positive, IDS_UNGUELTIG});
+    }
+    return checks;
+}
+
+bool CSchraegdach::LeaveField(int id) {
+    return ::LeaveField(*this, id, [this] { return FieldChecks(); });
+}
+
 void CSchraegdach::OnKillfocusSparrenDFL() {
-    if (!UpdateData(TRUE))
+    if (LeaveField(IDC_DFL))
+        TakeRafterLength();
+}
+
+void CSchraegdach::OnKillfocusSparrenGFL() {
+    if (LeaveField(IDC_GFL))
+        TakeProjectedLength();
+}
+
+void CSchraegdach::OnKillfocusPitch() {
+    if (!LeaveField(IDC_NEIGUNG))
         return;
+    if (m_bGFLEditedLast)
+        TakeProjectedLength();
+    else
+        TakeRafterLength();
+}
+
+void CSchraegdach::TakeRafterLength() {
     m_dGFL = ProjectedLength(m_dDFL, m_dDachneigung);
     m_bGFLEditedLast = false;
     UpdateData(FALSE);
     DeflectionPageSetSpan(m_Durchbiegung, m_dDFL);
 }
 
-void CSchraegdach::OnKillfocusSparrenGFL() {
-    if (!UpdateData(TRUE))
-        return;
+void CSchraegdach::TakeProjectedLength() {
     m_dDFL = RafterLength(m_dGFL, m_dDachneigung);
     m_bGFLEditedLast = true;
     UpdateData(FALSE);
     DeflectionPageSetSpan(m_Durchbiegung, m_dDFL);
 }
 
-void CSchraegdach::OnKillfocusPitch() {
-    if (m_bGFLEditedLast)
-        OnKillfocusSparrenGFL();
-    else
-        OnKillfocusSparrenDFL();
-}
-
 void CSchraegdach::OnKillfocusPaneLength() {
-    if (!UpdateData(TRUE))
+    if (!LeaveField(IDC_SCHEIBE))
         return;
     if (m_dScheibe > m_dDFL)
         m_dScheibe = m_dDFL;
@@ -282,18 +314,12 @@ void CSchraegdach::OnHelp() {
 }
 
 bool CSchraegdach::Validate() {
-    if (m_dDFL <= 1e-6) {
-        AfxMessageBox(Res(IDS_KEIN_SPARREN), MB_OK | MB_ICONSTOP);
+    // The rafter length and, with the drift, the building's width keep their own messages.
+    if (!AcceptFields(*this, FieldChecks()))
         return false;
-    }
     if (!DeflectionPageValidate(m_Durchbiegung))
         return false;
     DeflectionPageGetValues(m_Durchbiegung, m_dFSch, m_dFGes, m_dFaktor);
-    if (m_nSchneeverwehung && m_dGebaeudebreite <= 1e-6) {
-        AfxMessageBox(Res(IDS_UNGUELTIG), MB_OK | MB_ICONSTOP);
-        GotoDlgCtrl(GetDlgItem(IDC_GEBAEUDEBREITE));
-        return false;
-    }
     return true;
 }
 
@@ -334,6 +360,9 @@ bool CSchraegdach::CalculateLoadCase(UINT loadCase, CBerechnungsErgebnis& result
 }
 
 bool CSchraegdach::Calculate(UINT& reportedCase) {
+    // The load cases set the drift texts again when there is snow; an earlier run's stay not.
+    if (m_pResult)
+        m_pResult->ClearRoofLoadTexts();
     CBerechnungsErgebnis R;
     CLoadRecord LR;
     InitLoadRecord(LR);

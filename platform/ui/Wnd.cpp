@@ -301,6 +301,8 @@ struct CWnd::Handlers {
     std::map<UINT, std::function<BOOL(NMHDR*, LRESULT*)>> notifyReflect;
     std::map<UINT_PTR, QPointer<QTimer>> timers;
     std::unique_ptr<CFont> font;
+    // An exchange from the controls runs; its message box runs a nested loop.
+    bool saving = false;
 };
 
 struct CWnd::ModalState {
@@ -1003,6 +1005,17 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void CWnd::DoDataExchange(CDataExchange*) {}
 
 BOOL CWnd::UpdateData(BOOL saveAndValidate) {
+    // While the message of a refused field is open, the focus leaves another field: its
+    // focus-lost handler must not take the same field again and repeat the message.
+    if (saveAndValidate && m_handlers->saving)
+        return FALSE;
+    struct Saving {
+        bool& flag;
+        bool was;
+        ~Saving() { flag = was; }
+    } saving{m_handlers->saving, m_handlers->saving};
+    if (saveAndValidate)
+        m_handlers->saving = true;
     CDataExchange dx(this, saveAndValidate);
     try {
         DoDataExchange(&dx);
