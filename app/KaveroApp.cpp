@@ -16,8 +16,10 @@
 #include "loads/LastDatManager.h"
 #include "platform/Locale.h"
 #include "platform/MessageBox.h"
+#include "platform/DateTime.h"
 #include "platform/Resources.h"
 #include "platform/Version.h"
+#include "platform/ui/UserInterface.h"
 #include "project/dialogs/PosBezDialog.h"
 #include "steel/MontanCatalogue.h"
 
@@ -34,6 +36,15 @@ CString CurrentFolder() {
     if (!::getcwd(buf, sizeof buf))
         return CString();
     return CString(buf);
+}
+
+// The toolkit's own dialogs and the month names of dates in the program's language.
+void ApplyLanguage(const CString& code) {
+    SetToolkitLanguage(code);
+    std::array<CString, 12> months;
+    for (unsigned i = 0; i < months.size(); ++i)
+        months[i] = LoadResString(75001 + i).c_str();
+    SetMonthNames(months);
 }
 
 } // namespace
@@ -75,6 +86,7 @@ BOOL CKaveroApp::InitInstance() {
     locals::ILocals& texts = locals::CLocals::Instance();
     texts.SetDefaultLanguage(L"DE");
     texts.SetLanguage(CLanguageManager::Instance().GetLanguageCode().str());
+    ApplyLanguage(CLanguageManager::Instance().GetLanguageCode());
 
     Enable3dControls();
     SetAppName(LoadResString(CVariante::Instance().IsBrevan() ? 61633 : 57344).c_str());

@@ -3,6 +3,7 @@
 #include "app/KaveroView.h"
 #include "app/OptionsDialog.h"
 #include "core/Helpers.h"
+#include "core/InfoDocuments.h"
 #include "core/Variante.h"
 #include "platform/frame/WinApp.h"
 #include "platform/MessageBox.h"
@@ -102,6 +103,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
     // Of the standard keys only "new" and "open" lead to a handler.
     AddAccelerator(L"Ctrl+N", ID_FILE_NEW);
     AddAccelerator(L"Ctrl+O", ID_FILE_OPEN);
+    // The framework's help key.
+    AddAccelerator(L"F1", ID_HELP);
     CenterWindow();
     return 0;
 }
@@ -160,8 +163,7 @@ void CMainFrame::OnEinstellungen() {
 void CMainFrame::OnHilfe() {
     CString path;
     if (!OpenHelpDocument(&path)) // the document's path helps without a PDF viewer
-        AfxMessageBox(
-            (LoadResString(61626) + L"\n" + LoadResStringFormat(48102, path.str())).c_str());
+        ReportDocumentNotOpened(path);
 }
 
 void CMainFrame::OnToolbarSchraegdach() {

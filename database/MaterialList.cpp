@@ -14,6 +14,35 @@ constexpr unsigned kIdMaterialListReadOnly = 74002;
 constexpr unsigned kIdMaterialListNotWritten = 74003;
 constexpr unsigned IDS_MATERIAL_FILE_NOT_CREATED = 77002;
 constexpr unsigned IDS_NO_MATERIAL_FILE = 77003;
+
+// The names of the delivered list (data/materials.txt) and their texts in the program's
+// language.
+struct DeliveredName {
+    const wchar_t* german;
+    unsigned text;
+};
+const DeliveredName kDeliveredNames[] = {{L"Aluminium", 75041},
+                                         {L"Stahl S 235", 75042},
+                                         {L"Stahl S 355", 75043},
+                                         {L"Edelstahl 1.4301", 75044},
+                                         {L"Edelstahl 1.4401", 75045},
+                                         {L"Kupfer", 75046},
+                                         {L"Titanzink", 75047},
+                                         {L"Glas", 75048},
+                                         {L"PVC-U", 75049}};
+
+// A new list gets the delivered materials under the names of the program's language.
+void NameDeliveredMaterials(std::vector<std::unique_ptr<CMaterialEntry>>& entries) {
+    for (auto& e : entries)
+        for (const DeliveredName& d : kDeliveredNames)
+            if (e->name == d.german) {
+                const std::wstring text = LoadResString(d.text);
+                if (!text.empty())
+                    e->name = text;
+                break;
+            }
+}
+
 } // namespace
 
 void CMaterialEntry::Read(CFile& file) {
@@ -38,10 +67,11 @@ CMaterialList& CMaterialList::GetInstance() {
 
 CMaterialList::CMaterialList(const CString& userPath, const CString& programPath)
     : m_path(userPath) {
+    bool delivered = false;
     if (!FileExists(userPath)) {
         CString dir = userPath.Left(userPath.ReverseFind(L'/') + 1);
         pm::CPathManager::GetInstance().CreateDirectories(dir);
-        CopyFileNoOverwrite(programPath, userPath);
+        delivered = CopyFileNoOverwrite(programPath, userPath);
     }
     if (!PathExists(userPath)) {
         // Nothing to lose, but the user learns why the list is empty.
@@ -77,6 +107,8 @@ CMaterialList::CMaterialList(const CString& userPath, const CString& programPath
         AfxMessageBox(LoadResStringFormat(40001, userPath.str()).c_str(), MB_OK | MB_ICONSTOP);
         return;
     }
+    if (delivered)
+        NameDeliveredMaterials(read);
     entries = std::move(read);
 }
 

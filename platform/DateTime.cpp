@@ -48,6 +48,16 @@ double FromContinuous(double c) {
 
 const wchar_t* const kMonths[] = {L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun",
                                   L"Jul", L"Aug", L"Sep", L"Oct", L"Nov", L"Dec"};
+std::array<std::wstring, 12>& MonthNames() {
+    static std::array<std::wstring, 12> names = [] {
+        std::array<std::wstring, 12> n;
+        for (size_t i = 0; i < n.size(); ++i)
+            n[i] = kMonths[i];
+        return n;
+    }();
+    return names;
+}
+
 const wchar_t* const kMonthsLong[] = {L"January",   L"February", L"March",    L"April",
                                       L"May",       L"June",     L"July",     L"August",
                                       L"September", L"October",  L"November", L"December"};
@@ -179,7 +189,7 @@ CString COleDateTime::Format(const wchar_t* format) const {
             out += FormatWide(L"%02d", t.tm_sec);
             break;
         case L'b':
-            out += kMonths[t.tm_mon];
+            out += MonthNames()[static_cast<size_t>(t.tm_mon)];
             break;
         case L'B':
             out += kMonthsLong[t.tm_mon];
@@ -207,4 +217,9 @@ CString COleDateTime::Format(const wchar_t* format) const {
 
 bool operator<(const COleDateTime& a, const COleDateTime& b) {
     return ToContinuous(a.m_dt) < ToContinuous(b.m_dt);
+}
+
+void SetMonthNames(const std::array<CString, 12>& names) {
+    for (size_t i = 0; i < names.size(); ++i)
+        MonthNames()[i] = names[i].IsEmpty() ? std::wstring(kMonths[i]) : names[i].str();
 }

@@ -4,6 +4,7 @@
 #include "platform/String.h"
 #include "platform/Types.h"
 
+#include <array>
 #include <ctime>
 
 // A date and time of the class library's day-number kind.
@@ -34,7 +35,8 @@ public:
     // 1 = Sunday .. 7 = Saturday.
     int GetDayOfWeek() const;
 
-    // strftime-like ("%d.%m.%Y", "%H:%M:%S", "%d%b%Y"); month and day names are English.
+    // strftime-like ("%d.%m.%Y", "%H:%M:%S", "%d%b%Y"); "%b" gives the month names of
+    // SetMonthNames, the other names are English.
     // Empty for a date that is not valid.
     CString Format(const wchar_t* format) const;
 
@@ -51,3 +53,7 @@ public:
 private:
     bool ToTm(std::tm& out) const;
 };
+
+// The abbreviated month names of "%b", January first (English until this is called); an
+// empty name keeps the English one.
+void SetMonthNames(const std::array<CString, 12>& names);

@@ -4,7 +4,8 @@
 
 #include <functional>
 
-// Opens a local file with the desktop's application for it; true when the desktop took it.
+// Opens a local file with the desktop's application for it; true when a program took it
+// (false when xdg-open finds none, e.g. no PDF viewer is installed).
 bool ShellOpenDocument(const CString& path);
 // Opens a web page (http or https) in the default browser.
 bool ShellOpenWebPage(const CString& url);

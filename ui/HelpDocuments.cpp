@@ -1,5 +1,6 @@
 #include "ui/HelpDocuments.h"
 
+#include "core/InfoDocuments.h"
 #include "core/LanguageManager.h"
 #include "core/PathManager.h"
 #include "platform/Shell.h"
@@ -16,9 +17,5 @@ bool OpenHelpDocument(CString* shown) {
 }
 
 void OpenInfoPdf() {
-    const CString dir = pm::CPathManager::GetInstance().GetInfosDir();
-    const std::vector<CString> found = FindFiles(dir, L"infobkbdk*.pdf");
-    if (found.empty())
-        return;
-    ShellOpenDocument(dir + found.front());
+    OpenInfoDocument(L"infobkbdk", false);
 }

@@ -49,6 +49,7 @@ constexpr unsigned IDS_ELEMENT_ZU_NIEDRIG = 61940;
 constexpr unsigned IDS_H1_KLEINER_H2 = 61941;
 constexpr unsigned IDS_H2_NULL = 61942;
 constexpr unsigned IDS_ELEMENTBREITE = 61943;
+constexpr unsigned IDS_PFOSTEN_UNTER_NUTZLAST = 72000;
 
 // The line load of the doors, 1.0 kN/m, at the height the page states (m).
 constexpr UINT kLiveLoadKind = 1;
@@ -125,6 +126,9 @@ bool CArdolit::Validate(CString& text) const {
         break;
     case ArdolitCheck::transomHeight:
         text = Res(IDS_H2_NULL);
+        break;
+    case ArdolitCheck::postBelowLoad:
+        text = Res(IDS_PFOSTEN_UNTER_NUTZLAST);
         break;
     case ArdolitCheck::widths:
         text = Res(IDS_ELEMENTBREITE);

@@ -21,6 +21,10 @@ ArdolitCheck CheckArdolitInputs(double H1, double H2, double B1, double B2, doub
     // The post spans up to the transom: without a height there is nothing to compute.
     if (!(H2 > kEps))
         return ArdolitCheck::transomHeight;
+    // The post reaches up to the transom and carries the line load at 0.90 m: a shorter post
+    // has nothing at that height.
+    if (!(H2 > kLoadHeight * 100.0 + kEps))
+        return ArdolitCheck::postBelowLoad;
     if (B1 < -kEps || B2 < -kEps || B3 < -kEps || !(B1 + B2 + B3 > kEps))
         return ArdolitCheck::widths;
     if (std::fabs(f) <= kEps)

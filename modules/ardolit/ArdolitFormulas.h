@@ -9,6 +9,7 @@ enum class ArdolitCheck {
     elementTooLow,  // H1 not above 90 cm
     h1BelowH2,      // H1 less than H2
     transomHeight,  // H2 zero or less
+    postBelowLoad,  // the post (H2) not above the 90 cm of the line load
     widths,         // a negative field width, or no width at all
     paneDeflection, // f outside 0.1 .. 3 cm (0 skips the pane check)
 };

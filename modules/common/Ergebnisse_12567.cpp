@@ -267,6 +267,10 @@ void CErgebnisse_12567::SetRoofLoadTexts(double a, double b, double c) {
     m_strQkQi.Format(L" %.2f kN/m² / %.2f kN/m²", b, a);
 }
 
+void CErgebnisse_12567::ClearRoofLoadTexts() {
+    m_strMfZus = m_strQkQi = L" - ";
+}
+
 CString CErgebnisse_12567::GetLoadCaseText() const {
     const ResultPositionKind kind = KindOfPosition(CurrentPosition());
     return LoadCaseText(kind.sloped, m_nLoadCase, m_LiveLoad.m_Kind.GetFactor());

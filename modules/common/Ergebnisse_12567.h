@@ -40,6 +40,8 @@ public:
                           const CDistributedValue& liveLoad, UINT loadCase, bool design);
     // "M(f)zus" := c (kN·cm), "qk / qi" := b / a (kN/m²).
     void SetRoofLoadTexts(double a, double b, double c);
+    // Both back to " - ": a calculation without snow sets none.
+    void ClearRoofLoadTexts();
     CString GetLoadCaseText() const;
 
     BOOL OnInitDialog() override;

@@ -47,7 +47,8 @@ double SnowDriftWindCoefficient(double alpha, double b1, double GFL, double h, d
 double SnowDriftCoefficient(double alpha, double b1, double GFL, double h, double ls, double sk) {
     const double mu = SnowDriftWindCoefficient(alpha, b1, GFL, h, ls, sk) +
                       SnowDriftSlideCoefficient(alpha, b1, ls, sk);
-    return std::clamp(mu, 0.8, 2.0);
+    // DIN 1055-5:2005, 4.2.7: 0.8 <= µ4 <= 4.0.
+    return std::clamp(mu, 0.8, 4.0);
 }
 
 RoofDrift ComputeRoofDrift(bool drift, double h, double alpha, double b1, double GFL, double DFL,

@@ -18,7 +18,7 @@ double RafterLength(double projectedLength, double pitch);
 double SnowDriftSlideCoefficient(double alpha, double b1, double ls, double sk);
 double SnowDriftWindCoefficient(double alpha, double b1, double GFL, double h, double ls,
                                 double sk);
-// The two added, kept within 0.8 .. 2.0.
+// The two added, kept within 0.8 .. 4.0.
 double SnowDriftCoefficient(double alpha, double b1, double GFL, double h, double ls, double sk);
 
 // The additional drift load: at the wall and at the far end of the drift length (kN/m²) and

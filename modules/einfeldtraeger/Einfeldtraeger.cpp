@@ -7,6 +7,7 @@
 #include "loads/WindLoadContext.h"
 #include "loads/WindLoadDrivers.h"
 #include "modules/common/Ergebnisse_12567.h"
+#include "modules/common/FieldRefusal.h"
 #include "modules/einfeldtraeger/AuflagerBilder.h"
 #include "modules/einfeldtraeger/EinfeldtraegerFormulas.h"
 #include "modules/member/MemberFormulas.h"
@@ -95,8 +96,8 @@ CEinfeldtraeger::CEinfeldtraeger(CErgebnisse_12567* result, bool post, bool wind
     MapCommand(IDC_INFO, [] { OpenInfoPdf(); });
     MapControl(EN_KILLFOCUS, IDC_LAENGE, [this] { OnKillFocusLength(); });
     MapControl(EN_KILLFOCUS, IDC_SCHEIBE, [this] { OnKillFocusPane(); });
-    MapControl(EN_KILLFOCUS, IDC_BREITE1, [this] { OnKillFocusWidth(); });
-    MapControl(EN_KILLFOCUS, IDC_BREITE2, [this] { OnKillFocusWidth(); });
+    for (int id : {IDC_BREITE1, IDC_BREITE2, IDC_NUTZLAST_HOEHE, IDC_GLASSCHICHTEN})
+        MapControl(EN_KILLFOCUS, id, [this, id] { LeaveField(id); });
     for (UINT kind = 0; kind < 3; ++kind)
         MapCommand(kLiveLoadRadios[kind], [this, kind] { m_Nutzlast.m_Kind.m_nKind = kind; });
     for (UINT lc = 0; lc < 4; ++lc)
@@ -273,22 +274,38 @@ void CEinfeldtraeger::UpdateControls(bool idle) {
         SetDlgItemText(IDC_Q, bilder.GetVelocityPressureText());
 }
 
+std::vector<FieldCheck> CEinfeldtraeger::FieldChecks() const {
+    std::vector<FieldCheck> checks = {
+        {IDC_LAENGE, m_dStablaenge, FieldRule::positive},
+        {IDC_BREITE1, m_dBreite1, FieldRule::notNegative},
+        {IDC_BREITE2, m_dBreite2, FieldRule::notNegative},
+    };
+    if (IsPost()) {
+        checks.push_back({IDC_SCHEIBE, m_dScheibe, FieldRule::notNegative});
+        // The live load acts at a height inside the post; the top end is checked on "Weiter".
+        if (m_Lastfall.m_nKind == kLoadCaseLiveLoad)
+            checks.push_back({IDC_NUTZLAST_HOEHE, m_dNutzlastHoehe, FieldRule::positive});
+        checks.push_back({IDC_GLASSCHICHTEN, m_dGlasschichten, FieldRule::notNegative});
+    }
+    return checks;
+}
+
+bool CEinfeldtraeger::LeaveField(int id) {
+    return ::LeaveField(*this, id, [this] { return FieldChecks(); });
+}
+
 void CEinfeldtraeger::OnKillFocusLength() {
-    if (UpdateData(TRUE))
+    if (LeaveField(IDC_LAENGE))
         DeflectionPageSetSpan(m_Durchbiegung, m_dStablaenge);
 }
 
 void CEinfeldtraeger::OnKillFocusPane() {
-    if (!UpdateData(TRUE))
+    if (!LeaveField(IDC_SCHEIBE))
         return;
     if (m_dScheibe > m_dStablaenge)
         m_dScheibe = m_dStablaenge;
     UpdateData(FALSE);
     DeflectionPageSetPaneSpan(m_Durchbiegung, m_dScheibe);
-}
-
-void CEinfeldtraeger::OnKillFocusWidth() {
-    UpdateData(TRUE);
 }
 
 void CEinfeldtraeger::OnLastannahmen() {
@@ -305,19 +322,15 @@ void CEinfeldtraeger::OnLastannahmen() {
 
 void CEinfeldtraeger::OnWeiter() {
     // A field that could not be taken keeps the page, with its message shown.
-    if (!UpdateData(TRUE))
+    if (!UpdateData(TRUE) || !AcceptFields(*this, FieldChecks()))
         return;
     if (!DeflectionPageValidate(m_Durchbiegung))
         return;
     DeflectionPageGetValues(m_Durchbiegung, m_dFSch, m_dFGes, m_dFaktor);
-    if (std::fabs(m_dStablaenge) <= 1e-6) {
-        MessageBeep(0);
-        return;
-    }
     if (m_Lastfall.m_nKind == kLoadCaseLiveLoad) {
         if (IsPost()) {
             if (m_dStablaenge <= m_dNutzlastHoehe) {
-                AfxMessageBox(LoadResString(IDS_ANPRALLHOEHE).c_str());
+                RefuseField(*this, IDC_NUTZLAST_HOEHE, IDS_ANPRALLHOEHE);
                 return;
             }
             m_Nutzlast.SetHeight(m_dNutzlastHoehe);

@@ -6,12 +6,14 @@
 #include "loads/LoadRecord.h"
 #include "loads/LoadShareKind.h"
 #include "modules/common/DeflectionPages.h"
+#include "modules/common/FieldChecks.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Static.h"
 #include "ui/EavDialog.h"
 #include "ui/SerieAuswahlComboBox.h"
 
 #include <memory>
+#include <vector>
 
 class CErgebnisse_12567;
 
@@ -49,7 +51,9 @@ private:
     void OnLastannahmen();
     void OnKillFocusLength();
     void OnKillFocusPane();
-    void OnKillFocusWidth();
+    // The rules of the fields the member's formulas take, with the page's current values.
+    std::vector<FieldCheck> FieldChecks() const;
+    bool LeaveField(int id);
     CDeflectionPageHolder& Deflection() { return m_Durchbiegung; }
 
     CErgebnisse_12567* m_pResult;

@@ -34,6 +34,7 @@ constexpr unsigned IDS_ERGEBNISSE = 33568;
 constexpr unsigned IDS_ANNAHME = 61563;
 constexpr unsigned IDS_FALL_VOLLAST = 61565;
 constexpr unsigned IDS_FALL_EIGENLAST = 61566;
+constexpr unsigned IDS_FALL_SPANNUNG = 72001;
 constexpr unsigned IDS_MAX_SPANNWEITE = 61477;
 constexpr unsigned IDS_F_MIN = 61480;
 constexpr unsigned IDS_F_GEW = 61481;
@@ -131,7 +132,15 @@ std::wstring CErgebnisseLamelle::SpanText(int which) const {
 }
 
 std::wstring CErgebnisseLamelle::GoverningCaseText() const {
-    return LoadResString(m_Spans.caseFlag == 1 ? IDS_FALL_EIGENLAST : IDS_FALL_VOLLAST);
+    // The heading names the limit of the span printed below it.
+    switch (m_Spans.governingCase) {
+    case LamellaCase::ownWeightDeflection:
+        return LoadResString(IDS_FALL_EIGENLAST);
+    case LamellaCase::stress:
+        return LoadResString(IDS_FALL_SPANNUNG);
+    default:
+        return LoadResString(IDS_FALL_VOLLAST);
+    }
 }
 
 BOOL CErgebnisseLamelle::OnInitDialog() {

@@ -9,6 +9,7 @@
 #include "loads/dialogs/ZoneMaps.h"
 #include "loads/ILastDat.h"
 #include "loads/WindLoadContext.h"
+#include "modules/common/FieldRefusal.h"
 #include "modules/lamelle/ErgebnisseLamelle.h"
 #include "modules/lamelle/LamellaProfiles.h"
 #include "platform/MessageBox.h"
@@ -64,7 +65,6 @@ constexpr unsigned IDS_STELLUNG = 61547;
 constexpr unsigned IDS_BEWEGLICH = 61548;
 constexpr unsigned IDS_EINBAUHOEHE = 33498;
 constexpr unsigned IDS_RANDABSTAND = 61553;
-constexpr unsigned IDS_WERT_GROESSER_NULL = 61900;
 constexpr unsigned IDS_EISLAST_NEGATIV = 61902;
 
 // The limits below which the formulas were not made.
@@ -289,14 +289,12 @@ void CLamelle::OnWeiter() {
     }
     // No span can keep the own-weight deflection at zero or below.
     if (!(m_dF > 0.0)) {
-        AfxMessageBox(LoadResString(IDS_WERT_GROESSER_NULL).c_str(), MB_OK | MB_ICONSTOP);
-        GotoDlgCtrl(GetDlgItem(IDC_F));
+        RefuseField(*this, IDC_F, IDS_WERT_GROESSER_NULL);
         return;
     }
     // A negative ice load would lighten the lamella.
     if (m_dEislast < 0.0) {
-        AfxMessageBox(LoadResString(IDS_EISLAST_NEGATIV).c_str(), MB_OK | MB_ICONSTOP);
-        GotoDlgCtrl(GetDlgItem(IDC_EISLAST));
+        RefuseField(*this, IDC_EISLAST, IDS_EISLAST_NEGATIV);
         return;
     }
     // A failed wind evaluation has shown its reason: the page stays.

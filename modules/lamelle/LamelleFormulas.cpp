@@ -87,9 +87,13 @@ LamellaSpans ComputeLamellaSpans(bool horizontal, double g, double b, double Iy,
             s.governingDeflectionSpan = s.L1 < s.L3 ? s.L1 : s.L3;
         }
         s.Lmin = s.L1 < s.L2 ? s.L1 : s.L2;
+        if (!(s.L1 < s.L2))
+            s.governingCase = LamellaCase::stress;
         // A lamella without own weight has no third span to limit the others.
-        if (horizontal && s.L3 > kEps && s.L3 <= s.Lmin)
+        if (horizontal && s.L3 > kEps && s.L3 <= s.Lmin) {
             s.Lmin = s.L3;
+            s.governingCase = LamellaCase::ownWeightDeflection;
+        }
         if (s.Lmin > kEps) {
             if (horizontal)
                 s.Fmin = std::sqrt(std::pow((b * ice + g) * s.Lmin * 0.5, 2.0) +

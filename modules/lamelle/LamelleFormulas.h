@@ -33,9 +33,13 @@ double IceLoadOfZone(int zone);
 double LamellaLineLoad(bool horizontal, double q, double c, double g, double ice, double b,
                        int caseKind, const TiltSetting& tilt);
 
+// Which limit gives the largest span the lamella allows.
+enum class LamellaCase { fullLoadDeflection, ownWeightDeflection, stress };
+
 // The spans (m) and support forces (kN) under the governing line load p.
 struct LamellaSpans {
-    int caseFlag = 0; // 1: the deflection under own weight governs
+    int caseFlag = 0; // 1: the deflection under own weight governs the deflection span
+    LamellaCase governingCase = LamellaCase::fullLoadDeflection; // the case of Lmin
     double governingDeflectionSpan = 0.0;
     double L1 = 0.0;   // deflection under the full load
     double L2 = 0.0;   // stress

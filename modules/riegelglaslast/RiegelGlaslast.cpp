@@ -1,9 +1,11 @@
 #include "modules/riegelglaslast/RiegelGlaslast.h"
 
 #include "core/Helpers.h"
+#include "core/InfoDocuments.h"
 #include "core/MassManager.h"
 #include "core/PathManager.h"
 #include "database/SerieManager.h"
+#include "modules/common/FieldRefusal.h"
 #include "modules/riegelglaslast/Ergebnisse_3.h"
 #include "modules/riegelglaslast/RiegelGlaslastFormulas.h"
 #include "platform/MessageBox.h"
@@ -51,7 +53,6 @@ constexpr unsigned IDS_KREUZGLASTRAEGER = 61627;
 constexpr unsigned IDS_GEWAEHLT = 61629;
 constexpr unsigned IDS_DACHNEIGUNG_BEREICH = 61558;
 constexpr unsigned IDS_KREUZGLASTRAEGER_SPANNWEITE = 61628;
-constexpr unsigned IDS_WERT_GROESSER_NULL = 61900;
 constexpr unsigned IDS_KLOTZUNG_HALBE_LAENGE = 61901;
 
 // The open pages that the series combo calls back, by the key it passes. Trivially
@@ -173,7 +174,7 @@ LRESULT CRiegelGlaslast::OnKickIdle(WPARAM, LPARAM) {
 }
 
 void CRiegelGlaslast::OnKillFocusBreite() {
-    if (!UpdateData(TRUE))
+    if (!LeaveField(*this, id::kPaneWidth))
         return;
     // The pane stands on the transom; a transom not yet given limits nothing.
     if (m_dRiegellaenge > 1e-6 && m_dBreite > m_dRiegellaenge)
@@ -182,7 +183,7 @@ void CRiegelGlaslast::OnKillFocusBreite() {
 }
 
 void CRiegelGlaslast::OnKillFocusKlotzung() {
-    if (!UpdateData(TRUE))
+    if (!LeaveField(*this, id::kBlockDistance))
         return;
     // Each setting block lies at most at the transom's middle.
     const double half = m_dRiegellaenge * 50.0;
@@ -192,14 +193,14 @@ void CRiegelGlaslast::OnKillFocusKlotzung() {
 }
 
 void CRiegelGlaslast::OnKillFocusNeigung() {
-    if (!UpdateData(TRUE))
+    if (!LeaveField(*this, id::kPitch))
         return;
     ShowSystemPicture(IsZero(m_dDachneigung - 90.0));
     UpdateData(FALSE);
 }
 
 void CRiegelGlaslast::OnKillFocusRiegellaenge() {
-    if (!UpdateData(TRUE))
+    if (!LeaveField(*this, id::kTransomLength))
         return;
     m_dDurchbiegung = DefaultDeflectionLimit(m_dRiegellaenge);
     m_dBreite = m_dRiegellaenge;
@@ -216,10 +217,7 @@ void CRiegelGlaslast::OnKreuzglastraeger() {
 }
 
 void CRiegelGlaslast::OnHilfe() {
-    const CString dir = pm::CPathManager::GetInstance().GetInfosDir();
-    const std::vector<CString> found = FindFiles(dir, L"kgt*.pdf");
-    if (!found.empty())
-        ShellOpenDocument(dir + found.front());
+    OpenInfoDocument(L"kgt", false);
 }
 
 void CRiegelGlaslast::OnWeiter() {
@@ -246,9 +244,7 @@ void CRiegelGlaslast::OnWeiter() {
         break;
     }
     if (message != 0) {
-        AfxMessageBox(Res(message), MB_OK | MB_ICONEXCLAMATION);
-        if (CWnd* field = GetDlgItem(check.field))
-            GotoDlgCtrl(field);
+        RefuseField(*this, check.field, message);
         return;
     }
     if (!PassInputs())

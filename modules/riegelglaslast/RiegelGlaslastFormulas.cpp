@@ -1,6 +1,9 @@
 #include "modules/riegelglaslast/RiegelGlaslastFormulas.h"
 
+#include "modules/common/FieldChecks.h"
+
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -71,19 +74,18 @@ double DefaultDeflectionLimit(double transomLength) {
 GlaslastCheckResult CheckGlaslastInputs(const GlaslastInputs& in, double ownWeight,
                                         bool ownWeightUsed) {
     namespace id = glaslast_ids;
-    const struct {
-        double value;
-        int field;
-    } positive[] = {
-        {in.transomLength, id::kTransomLength}, {in.deflectionMm, id::kDeflection},
-        {in.blockDistance, id::kBlockDistance}, {in.paneWidth, id::kPaneWidth},
-        {in.paneHeight, id::kPaneHeight},       {in.glassThickness, id::kGlassThickness},
+    std::vector<FieldCheck> positive = {
+        {id::kTransomLength, in.transomLength, FieldRule::positive},
+        {id::kDeflection, in.deflectionMm, FieldRule::positive},
+        {id::kBlockDistance, in.blockDistance, FieldRule::positive},
+        {id::kPaneWidth, in.paneWidth, FieldRule::positive},
+        {id::kPaneHeight, in.paneHeight, FieldRule::positive},
+        {id::kGlassThickness, in.glassThickness, FieldRule::positive},
     };
-    for (const auto& v : positive)
-        if (!(v.value > kZero))
-            return {GlaslastCheck::notPositive, v.field};
-    if (ownWeightUsed && !(ownWeight > kZero))
-        return {GlaslastCheck::notPositive, id::kOwnWeight};
+    if (ownWeightUsed)
+        positive.push_back({id::kOwnWeight, ownWeight, FieldRule::positive});
+    if (const FieldCheck* refused = FirstRefusedField(positive))
+        return {GlaslastCheck::notPositive, refused->field};
     if (in.pitch < 59.999999 || in.pitch > 90.000001)
         return {GlaslastCheck::pitch, id::kPitch};
     if (in.crossCarrier && in.paneWidth > 3.000001)

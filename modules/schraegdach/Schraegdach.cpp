@@ -1,6 +1,7 @@
 #include "modules/schraegdach/Schraegdach.h"
 
 #include "core/Helpers.h"
+#include "core/InfoDocuments.h"
 #include "core/MassManager.h"
 #include "core/PathManager.h"
 #include "core/Werkstoff.h"
@@ -8,6 +9,7 @@
 #include "loads/WindLoadContext.h"
 #include "modules/common/DachLastModell.h"
 #include "modules/common/Ergebnisse_12567.h"
+#include "modules/common/FieldRefusal.h"
 #include "modules/common/RoofFormulas.h"
 #include "modules/common/RoofPrint.h"
 #include "modules/schraegdach/SchraegdachFormulas.h"
@@ -63,7 +65,6 @@ constexpr unsigned IDS_GEBAEUDEBREITE = 61540;
 constexpr unsigned IDS_NEIGUNG_GEBAEUDE = 61541;
 constexpr unsigned IDS_KEIN_SPARREN = 61528;
 constexpr unsigned IDS_UNGUELTIG = 61447;
-constexpr unsigned IDS_KEINE_HILFE = 61626;
 
 CSchraegdachPosition* Current() {
     return dynamic_cast<CSchraegdachPosition*>(GetCurrentAuftrag().GetCurrentPosition());
@@ -91,10 +92,12 @@ CSchraegdach::CSchraegdach(CErgebnisse_12567* result, CWnd* parent)
     MapControl(EN_KILLFOCUS, IDC_NEIGUNG, [this] { OnKillfocusPitch(); });
     MapControl(EN_KILLFOCUS, IDC_SCHEIBE, [this] { OnKillfocusPaneLength(); });
     for (int id : {IDC_B1, IDC_B2})
-        MapControl(EN_KILLFOCUS, id, [this] {
-            UpdateData(TRUE);
-            UpdateData(FALSE);
+        MapControl(EN_KILLFOCUS, id, [this, id] {
+            if (LeaveField(id))
+                UpdateData(FALSE);
         });
+    for (int id : {IDC_EIGENGEWICHT, IDC_WANDHOEHE, IDC_GEBAEUDEBREITE})
+        MapControl(EN_KILLFOCUS, id, [this, id] { LeaveField(id); });
     for (UINT lc = 0; lc < 3; ++lc)
         MapCommand(kLoadCaseRadios[lc], [this, lc] { m_Lastfall.m_nKind = lc; });
 }
@@ -221,33 +224,62 @@ void CSchraegdach::UpdateControls() {
                 CheckDlgButton(kLoadCaseRadios[i], i == lc ? 1 : 0);
 }
 
+std::vector<FieldCheck> CSchraegdach::FieldChecks() const {
+    std::vector<FieldCheck> checks = {
+        {IDC_EIGENGEWICHT, m_dEigengewicht, FieldRule::notNegative},
+        {IDC_B1, m_dB1, FieldRule::notNegative},
+        {IDC_B2, m_dB2, FieldRule::notNegative},
+        {IDC_DFL, m_dDFL, FieldRule::positive, IDS_KEIN_SPARREN},
+        {IDC_GFL, m_dGFL, FieldRule::notNegative},
+        {IDC_SCHEIBE, m_dScheibe, FieldRule::notNegative},
+    };
+    if (m_nSchneeverwehung) {
+        checks.push_back({IDC_WANDHOEHE, m_dWandhoehe, FieldRule::notNegative});
+        checks.push_back(
+            {IDC_GEBAEUDEBREITE, m_dGebaeudebreite, FieldRule::positive, IDS_UNGUELTIG});
+    }
+    return checks;
+}
+
+bool CSchraegdach::LeaveField(int id) {
+    return ::LeaveField(*this, id, [this] { return FieldChecks(); });
+}
+
 void CSchraegdach::OnKillfocusSparrenDFL() {
-    if (!UpdateData(TRUE))
+    if (LeaveField(IDC_DFL))
+        TakeRafterLength();
+}
+
+void CSchraegdach::OnKillfocusSparrenGFL() {
+    if (LeaveField(IDC_GFL))
+        TakeProjectedLength();
+}
+
+void CSchraegdach::OnKillfocusPitch() {
+    if (!LeaveField(IDC_NEIGUNG))
         return;
+    if (m_bGFLEditedLast)
+        TakeProjectedLength();
+    else
+        TakeRafterLength();
+}
+
+void CSchraegdach::TakeRafterLength() {
     m_dGFL = ProjectedLength(m_dDFL, m_dDachneigung);
     m_bGFLEditedLast = false;
     UpdateData(FALSE);
     DeflectionPageSetSpan(m_Durchbiegung, m_dDFL);
 }
 
-void CSchraegdach::OnKillfocusSparrenGFL() {
-    if (!UpdateData(TRUE))
-        return;
+void CSchraegdach::TakeProjectedLength() {
     m_dDFL = RafterLength(m_dGFL, m_dDachneigung);
     m_bGFLEditedLast = true;
     UpdateData(FALSE);
     DeflectionPageSetSpan(m_Durchbiegung, m_dDFL);
 }
 
-void CSchraegdach::OnKillfocusPitch() {
-    if (m_bGFLEditedLast)
-        OnKillfocusSparrenGFL();
-    else
-        OnKillfocusSparrenDFL();
-}
-
 void CSchraegdach::OnKillfocusPaneLength() {
-    if (!UpdateData(TRUE))
+    if (!LeaveField(IDC_SCHEIBE))
         return;
     if (m_dScheibe > m_dDFL)
         m_dScheibe = m_dDFL;
@@ -279,25 +311,16 @@ void CSchraegdach::OnLastannahmen() {
 }
 
 void CSchraegdach::OnHelp() {
-    const CString dir = pm::CPathManager::GetInstance().GetInfosDir();
-    const std::vector<CString> found = FindFiles(dir, L"infodach*.pdf");
-    if (found.empty() || !ShellOpenDocument(dir + found.front()))
-        AfxMessageBox(Res(IDS_KEINE_HILFE), MB_OK | MB_ICONSTOP);
+    OpenInfoDocument(L"infodach", true);
 }
 
 bool CSchraegdach::Validate() {
-    if (m_dDFL <= 1e-6) {
-        AfxMessageBox(Res(IDS_KEIN_SPARREN), MB_OK | MB_ICONSTOP);
+    // The rafter length and, with the drift, the building's width keep their own messages.
+    if (!AcceptFields(*this, FieldChecks()))
         return false;
-    }
     if (!DeflectionPageValidate(m_Durchbiegung))
         return false;
     DeflectionPageGetValues(m_Durchbiegung, m_dFSch, m_dFGes, m_dFaktor);
-    if (m_nSchneeverwehung && m_dGebaeudebreite <= 1e-6) {
-        AfxMessageBox(Res(IDS_UNGUELTIG), MB_OK | MB_ICONSTOP);
-        GotoDlgCtrl(GetDlgItem(IDC_GEBAEUDEBREITE));
-        return false;
-    }
     return true;
 }
 
@@ -338,6 +361,9 @@ bool CSchraegdach::CalculateLoadCase(UINT loadCase, CBerechnungsErgebnis& result
 }
 
 bool CSchraegdach::Calculate(UINT& reportedCase) {
+    // The load cases set the drift texts again when there is snow; an earlier run's stay not.
+    if (m_pResult)
+        m_pResult->ClearRoofLoadTexts();
     CBerechnungsErgebnis R;
     CLoadRecord LR;
     InitLoadRecord(LR);

@@ -6,8 +6,11 @@
 #include "loads/LoadShareKind.h"
 #include "loads/SnowValue.h"
 #include "modules/common/DeflectionPages.h"
+#include "modules/common/FieldChecks.h"
 #include "ui/EavDialog.h"
 #include "ui/SerieAuswahlComboBox.h"
+
+#include <vector>
 
 class CErgebnisse_12567;
 
@@ -39,7 +42,13 @@ private:
     void OnKillfocusSparrenDFL();
     void OnKillfocusSparrenGFL();
     void OnKillfocusPitch();
+    // The other length follows the one the user gave, at the page's pitch.
+    void TakeRafterLength();
+    void TakeProjectedLength();
     void OnKillfocusPaneLength();
+    // The rules of the fields the rafter's formulas take, with the page's current values.
+    std::vector<FieldCheck> FieldChecks() const;
+    bool LeaveField(int id);
     void OnSchneelast();
     void OnLastannahmen();
     void OnHelp();

@@ -8,6 +8,7 @@
 #include "loads/WindLoadContext.h"
 #include "modules/common/DachLastModell.h"
 #include "modules/common/Ergebnisse_12567.h"
+#include "modules/common/FieldRefusal.h"
 #include "modules/common/RoofFormulas.h"
 #include "modules/common/RoofPrint.h"
 #include "modules/zweifelddach/ZweifeldDachFormulas.h"
@@ -74,12 +75,13 @@ CZweifeldtraeger_Dach::CZweifeldtraeger_Dach(CErgebnisse_12567* result, CWnd* pa
     MapCommand(IDC_LASTANNAHMEN, [this] { OnLastannahmen(); });
     MapControl(EN_KILLFOCUS, IDC_SCHEIBE, [this] { OnKillfocusPaneLength(); });
     for (int id : {IDC_L1, IDC_L2})
-        MapControl(EN_KILLFOCUS, id, [this] { OnSpanKillFocus(); });
+        MapControl(EN_KILLFOCUS, id, [this, id] { OnSpanKillFocus(id); });
     for (int id : {IDC_B1, IDC_B2, IDC_NEIGUNG})
-        MapControl(EN_KILLFOCUS, id, [this] {
-            UpdateData(TRUE);
-            UpdateData(FALSE);
+        MapControl(EN_KILLFOCUS, id, [this, id] {
+            if (LeaveField(id))
+                UpdateData(FALSE);
         });
+    MapControl(EN_KILLFOCUS, IDC_EIGENGEWICHT, [this] { LeaveField(IDC_EIGENGEWICHT); });
     for (UINT lc = 0; lc < 3; ++lc)
         MapCommand(kLoadCaseRadios[lc], [this, lc] { m_Lastfall.m_nKind = lc; });
 }
@@ -189,16 +191,31 @@ void CZweifeldtraeger_Dach::UpdateControls() {
                 CheckDlgButton(kLoadCaseRadios[i], i == lc ? 1 : 0);
 }
 
+std::vector<FieldCheck> CZweifeldtraeger_Dach::FieldChecks() const {
+    return {
+        {IDC_EIGENGEWICHT, m_dEigengewicht, FieldRule::notNegative},
+        {IDC_SCHEIBE, m_dScheibe, FieldRule::notNegative},
+        {IDC_B1, m_dB1, FieldRule::notNegative},
+        {IDC_B2, m_dB2, FieldRule::notNegative},
+        {IDC_L1, m_dL1, FieldRule::positive, IDS_FELDER_UNDEFINIERT},
+        {IDC_L2, m_dL2, FieldRule::positive, IDS_FELDER_UNDEFINIERT},
+    };
+}
+
+bool CZweifeldtraeger_Dach::LeaveField(int id) {
+    return ::LeaveField(*this, id, [this] { return FieldChecks(); });
+}
+
 void CZweifeldtraeger_Dach::OnKillfocusPaneLength() {
-    if (!UpdateData(TRUE))
+    if (!LeaveField(IDC_SCHEIBE))
         return;
     m_dScheibe = std::min(m_dScheibe, std::max(m_dL1, m_dL2));
     UpdateData(FALSE);
     DeflectionPageSetPaneSpan(m_Durchbiegung, m_dScheibe);
 }
 
-void CZweifeldtraeger_Dach::OnSpanKillFocus() {
-    if (UpdateData(TRUE))
+void CZweifeldtraeger_Dach::OnSpanKillFocus(int id) {
+    if (LeaveField(id))
         DeflectionPageSetSpan(m_Durchbiegung, std::max(m_dL1, m_dL2));
 }
 
@@ -224,6 +241,9 @@ void CZweifeldtraeger_Dach::OnLastannahmen() {
 }
 
 bool CZweifeldtraeger_Dach::Validate() {
+    if (!AcceptFields(*this, FieldChecks()))
+        return false;
+    // Without a field on either side the rafter carries nothing.
     if (!(m_dL1 > 1e-6 && m_dL2 > 1e-6 && (m_dB1 > 1e-6 || m_dB2 > 1e-6))) {
         AfxMessageBox(Res(IDS_FELDER_UNDEFINIERT), MB_OK | MB_ICONSTOP);
         return false;

@@ -6,8 +6,11 @@
 #include "loads/LoadShareKind.h"
 #include "loads/SnowValue.h"
 #include "modules/common/DeflectionPages.h"
+#include "modules/common/FieldChecks.h"
 #include "ui/EavDialog.h"
 #include "ui/SerieAuswahlComboBox.h"
+
+#include <vector>
 
 class CErgebnisse_12567;
 
@@ -38,7 +41,10 @@ public:
 private:
     void UpdateControls();
     void OnKillfocusPaneLength();
-    void OnSpanKillFocus();
+    void OnSpanKillFocus(int id);
+    // The rules of the fields the rafter's formulas take, with the page's current values.
+    std::vector<FieldCheck> FieldChecks() const;
+    bool LeaveField(int id);
     void OnSchneelast();
     void OnLastannahmen();
     void OnWeiter();

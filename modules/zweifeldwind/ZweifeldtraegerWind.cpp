@@ -8,6 +8,7 @@
 #include "loads/WindLoadContext.h"
 #include "loads/WindLoadDrivers.h"
 #include "modules/common/Ergebnisse_12567.h"
+#include "modules/common/FieldRefusal.h"
 #include "modules/common/ZweifeldAuflagerBilder.h"
 #include "modules/member/MemberFormulas.h"
 #include "modules/zweifeldwind/ZweifeldtraegerWindFormulas.h"
@@ -20,7 +21,6 @@
 #include "ui/PrintLines.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace {
@@ -82,10 +82,10 @@ CZweifeldtraeger_Wind::CZweifeldtraeger_Wind(CErgebnisse_12567* result, CWnd* pa
     MapCommand(IDC_LASTANNAHMEN, [this] { OnLastannahmen(); });
     MapCommand(IDC_INFO, [] { OpenInfoPdf(); });
     MapControl(EN_KILLFOCUS, IDC_SCHEIBE, [this] { OnKillfocusPaneLength(); });
-    MapControl(EN_KILLFOCUS, IDC_B1, [this] { UpdateData(TRUE); });
-    MapControl(EN_KILLFOCUS, IDC_B2, [this] { UpdateData(TRUE); });
-    MapControl(EN_KILLFOCUS, IDC_L1, [this] { OnKillfocusSpan(); });
-    MapControl(EN_KILLFOCUS, IDC_L2, [this] { OnKillfocusSpan(); });
+    for (int id : {IDC_B1, IDC_B2, IDC_HOEHE, IDC_GLASSCHICHTEN})
+        MapControl(EN_KILLFOCUS, id, [this, id] { LeaveField(id); });
+    for (int id : {IDC_L1, IDC_L2})
+        MapControl(EN_KILLFOCUS, id, [this, id] { OnKillfocusSpan(id); });
     for (UINT kind = 0; kind < 3; ++kind)
         MapCommand(kLiveLoadRadios[kind], [this, kind] { m_Nutzlast.m_Kind.m_nKind = kind; });
     for (UINT lc = 0; lc < 4; ++lc)
@@ -227,8 +227,28 @@ void CZweifeldtraeger_Wind::UpdateControls(bool idle) {
         SetDlgItemText(IDC_Q, bilder.GetVelocityPressureText());
 }
 
+std::vector<FieldCheck> CZweifeldtraeger_Wind::FieldChecks() {
+    std::vector<FieldCheck> checks = {
+        {IDC_B1, m_dB1, FieldRule::notNegative},
+        {IDC_B2, m_dB2, FieldRule::notNegative},
+        {IDC_SCHEIBE, m_dScheibe, FieldRule::notNegative},
+        {IDC_L2, m_dL2, FieldRule::positive, IDS_LAENGEN_FEHLEN},
+        {IDC_L1, m_dL1, FieldRule::positive, IDS_LAENGEN_FEHLEN},
+    };
+    // The live load acts inside each storey; the top ends are checked on "Weiter".
+    if (m_Lastfall.m_nKind == kLoadCaseLiveLoad)
+        checks.push_back({IDC_HOEHE, m_dHoehe, FieldRule::positive});
+    if (CSerieManager::Instance().IsSeries98or99(m_cbSerie.GetSelectedSerie()))
+        checks.push_back({IDC_GLASSCHICHTEN, m_dGlasschichten, FieldRule::notNegative});
+    return checks;
+}
+
+bool CZweifeldtraeger_Wind::LeaveField(int id) {
+    return ::LeaveField(*this, id, [this] { return FieldChecks(); });
+}
+
 void CZweifeldtraeger_Wind::OnKillfocusPaneLength() {
-    if (!UpdateData(TRUE))
+    if (!LeaveField(IDC_SCHEIBE))
         return;
     if (m_dScheibe > LongerSpan())
         m_dScheibe = LongerSpan();
@@ -236,8 +256,8 @@ void CZweifeldtraeger_Wind::OnKillfocusPaneLength() {
     DeflectionPageSetPaneSpan(m_Durchbiegung, m_dScheibe);
 }
 
-void CZweifeldtraeger_Wind::OnKillfocusSpan() {
-    if (UpdateData(TRUE))
+void CZweifeldtraeger_Wind::OnKillfocusSpan(int id) {
+    if (LeaveField(id))
         DeflectionPageSetSpan(m_Durchbiegung, LongerSpan());
 }
 
@@ -262,6 +282,9 @@ void CZweifeldtraeger_Wind::OnWeiter() {
 }
 
 bool CZweifeldtraeger_Wind::Validate() {
+    if (!AcceptFields(*this, FieldChecks()))
+        return false;
+    // Without a field on either side the post carries nothing.
     if (!(m_dL2 > 1e-6 && m_dL1 > 1e-6 && (m_dB1 > 1e-6 || m_dB2 > 1e-6))) {
         AfxMessageBox(LoadResString(IDS_LAENGEN_FEHLEN).c_str());
         return false;
@@ -271,11 +294,11 @@ bool CZweifeldtraeger_Wind::Validate() {
     DeflectionPageGetValues(m_Durchbiegung, m_dFSch, m_dFGes, m_dFaktor);
     if (m_Lastfall.m_nKind != kLoadCaseLiveLoad)
         return true;
-    if (m_dHoehe < m_dL1 - 1e-6 && m_dHoehe < m_dL2 - 1e-6 && std::fabs(m_dHoehe) > 1e-6) {
+    if (m_dHoehe < m_dL1 - 1e-6 && m_dHoehe < m_dL2 - 1e-6 && m_dHoehe > 1e-6) {
         m_Nutzlast.SetHeight(m_dHoehe);
         return true;
     }
-    AfxMessageBox(LoadResString(IDS_ANPRALLHOEHE).c_str());
+    RefuseField(*this, IDC_HOEHE, IDS_ANPRALLHOEHE);
     return false;
 }
 

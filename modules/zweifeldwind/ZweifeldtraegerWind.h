@@ -6,9 +6,12 @@
 #include "loads/LoadRecord.h"
 #include "loads/LoadShareKind.h"
 #include "modules/common/DeflectionPages.h"
+#include "modules/common/FieldChecks.h"
 #include "platform/ui/Static.h"
 #include "ui/EavDialog.h"
 #include "ui/SerieAuswahlComboBox.h"
+
+#include <vector>
 
 class CErgebnisse_12567;
 
@@ -44,7 +47,10 @@ private:
     void OnWeiter();
     void OnLastannahmen();
     void OnKillfocusPaneLength();
-    void OnKillfocusSpan();
+    void OnKillfocusSpan(int id);
+    // The rules of the fields the post's formulas take, with the page's current values.
+    std::vector<FieldCheck> FieldChecks();
+    bool LeaveField(int id);
     double LongerSpan() const;
 
     CErgebnisse_12567* m_pResult;

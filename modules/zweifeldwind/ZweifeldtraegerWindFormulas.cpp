@@ -69,7 +69,7 @@ LiveLoadMoments TwoSpanLiveLoadMoments(double P, double h, double L1, double L2)
 
 bool TwoSpanLiveLoadRecord(const TwoSpanPost& p, double factor, double h,
                            CBerechnungsErgebnis& record) {
-    if (!(h < p.L1 - 1e-6) || !(h < p.L2 - 1e-6) || !(std::fabs(h) > 1e-6))
+    if (!(h < p.L1 - 1e-6) || !(h < p.L2 - 1e-6) || !(h > 1e-6))
         return false;
     const double Lmax = std::max(p.L1, p.L2);
     double k = 1.0, fMember = 0.0, fPane = 0.0;

@@ -9,6 +9,7 @@
 #include "platform/ui/UserInterface.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QToolBar>
 
 using namespace kvui;
 
@@ -26,9 +28,35 @@ QString PlainMenuText(const QString& text) {
     return text.section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
 }
 
+// KAVERO_TEST_TOOLBAR names a file that gets one line per toolbar button once the main window
+// shows: its command and its rectangle on the screen ("32814 x y width height").
+void ReportToolbar(QMainWindow* window) {
+    const QString path = qEnvironmentVariable("KAVERO_TEST_TOOLBAR");
+    if (path.isEmpty())
+        return;
+    QString lines;
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+        for (QAction* a : bar->actions())
+            if (QWidget* button = bar->widgetForAction(a); button && a->data().isValid()) {
+                const QPoint at = button->mapToGlobal(QPoint(0, 0));
+                lines += QStringLiteral("%1 %2 %3 %4 %5\n")
+                             .arg(a->data().toUInt())
+                             .arg(at.x())
+                             .arg(at.y())
+                             .arg(button->width())
+                             .arg(button->height());
+            }
+    QFile file(path + QStringLiteral(".part"));
+    if (file.open(QIODevice::WriteOnly) && file.write(lines.toUtf8()) == lines.toUtf8().size()) {
+        file.close();
+        QFile::rename(path + QStringLiteral(".part"), path);
+    }
+}
+
 // For tests that start the program as its own process: KAVERO_TEST_MENU="Auftrag/Beenden"
 // chooses that menu item once the main window shows (after KAVERO_TEST_MENU_GATE, a file,
-// exists, when it is set); until then a modal window (the splash) gets an Escape key.
+// exists, when it is set); until the main window shows, a modal window (the splash) gets an
+// Escape key.
 void StartTestDrive() {
     const QString path = qEnvironmentVariable("KAVERO_TEST_MENU");
     if (path.isEmpty())
@@ -36,13 +64,23 @@ void StartTestDrive() {
     const QString gate = qEnvironmentVariable("KAVERO_TEST_MENU_GATE");
     auto* timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, path, gate] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
+        // The windows a test opens after the main window showed stay open.
+        static bool shown = false;
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && !shown) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(modal, &press);
             return;
         }
         auto* window = qobject_cast<QMainWindow*>(WidgetOf(AfxGetMainWnd()));
-        if (!window || !window->isVisible() || (!gate.isEmpty() && !QFileInfo::exists(gate)))
+        if (!window || !window->isVisible())
+            return;
+        if (!shown) {
+            shown = true;
+            ReportToolbar(window);
+        }
+        if (QApplication::activeModalWidget())
+            return;
+        if (!gate.isEmpty() && !QFileInfo::exists(gate))
             return;
         timer->stop();
         QWidget* menu = window->menuBar();

@@ -118,6 +118,11 @@ BOOL CListCtrl::SetColumnWidth(int index, int width) {
     return TRUE;
 }
 
+int CListCtrl::GetStringWidth(const wchar_t* text) const {
+    auto* v = As<ListView>(this);
+    return v ? v->header()->fontMetrics().horizontalAdvance(ToQ(text)) : 0;
+}
+
 CString CListCtrl::GetColumnText(int index) const {
     auto* v = As<ListView>(this);
     return v && index >= 0 && index < v->columnCount() ? FromQ(v->headerItem()->text(index))

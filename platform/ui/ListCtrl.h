@@ -25,6 +25,8 @@ public:
     int GetColumnWidth(int index) const;
     BOOL SetColumnWidth(int index, int width);
     CString GetColumnText(int index) const;
+    // The width of a text in the control's font, in pixels.
+    int GetStringWidth(const wchar_t* text) const;
 
     int InsertItem(int index, const wchar_t* text, int image = -1);
     // Inserts the rows at index (out of range: at the end) in one step, as InsertItem,

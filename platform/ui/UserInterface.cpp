@@ -12,10 +12,12 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include <map>
 
@@ -304,6 +306,31 @@ void MarkActivity() {
     g_pending = true;
 }
 } // namespace kvui
+
+bool SetToolkitLanguage(const CString& code) {
+    static QTranslator* installed = nullptr;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    const QString language = code == L"DE"   ? QStringLiteral("de")
+                             : code == L"FR" ? QStringLiteral("fr")
+                                             : QString();
+    if (language.isEmpty())
+        return true;
+    auto* translator = new QTranslator;
+    // Debian's qt6-translations-l10n.
+    if (!QCoreApplication::instance() ||
+        !translator->load(QStringLiteral("qtbase_") + language,
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
+    return true;
+}
 
 CString MessageBoxButtonText(int button) {
     unsigned id = 0;

@@ -19,5 +19,10 @@ using IdleHook = std::function<void()>;
 int AddIdleHook(IdleHook hook);
 void RemoveIdleHook(int handle);
 
+// The language of the toolkit's own dialogs (file, folder and print choosers): "DE" or "FR"
+// loads the toolkit's translations of the system, anything else leaves them English. False
+// when the translations are not installed.
+bool SetToolkitLanguage(const CString& code);
+
 // Button texts of the message boxes in the current language.
 CString MessageBoxButtonText(int button);

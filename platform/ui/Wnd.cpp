@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
@@ -300,6 +301,8 @@ struct CWnd::Handlers {
     std::map<UINT, std::function<BOOL(NMHDR*, LRESULT*)>> notifyReflect;
     std::map<UINT_PTR, QPointer<QTimer>> timers;
     std::unique_ptr<CFont> font;
+    // An exchange from the controls runs; its message box runs a nested loop.
+    bool saving = false;
 };
 
 struct CWnd::ModalState {
@@ -484,10 +487,30 @@ CWnd* CWnd::GetCapture() {
     return WndFor(QWidget::mouseGrabber());
 }
 
+namespace {
+
+// A window system grabs the pointer only for a window it shows: the grab of a window that
+// is not shown yet is taken again once it is, for as long as the widget keeps the capture.
+void GrabOnceShown(QPointer<QWidget> w, int tries) {
+    if (!w || QWidget::mouseGrabber() != w)
+        return;
+    QWindow* handle = w->window()->windowHandle();
+    if (w->window()->isVisible() && handle && handle->isExposed() &&
+        handle->setMouseGrabEnabled(true))
+        return;
+    if (tries > 0)
+        QTimer::singleShot(10, w, [w, tries] { GrabOnceShown(w, tries - 1); });
+}
+
+} // namespace
+
 CWnd* CWnd::SetCapture() {
     CWnd* old = GetCapture();
-    if (QWidget* w = WidgetOf(this))
+    if (QWidget* w = WidgetOf(this)) {
         w->grabMouse();
+        if (!w->window()->isVisible())
+            GrabOnceShown(w, 200);
+    }
     return old;
 }
 
@@ -563,6 +586,10 @@ BOOL CWnd::ShowWindow(int cmd) {
         return FALSE;
     BOOL wasVisible = !w->isHidden();
     w->setVisible(cmd != SW_HIDE);
+    // Showing a window normally also activates it (it takes the keyboard, its accelerators
+    // work), also where no window manager does so.
+    if (w->isWindow() && (cmd == SW_SHOWNORMAL || cmd == SW_SHOW))
+        w->activateWindow();
     return wasVisible;
 }
 
@@ -571,10 +598,28 @@ BOOL CWnd::IsWindowVisible() const {
     return w && w->isVisible();
 }
 
+namespace {
+
+bool IsFixedSizeWindow(const QWidget* w) {
+    return w->isWindow() && w->minimumSize() == w->maximumSize();
+}
+
+// A window of fixed size (a dialog under a window manager) keeps it fixed at its new size.
+void ResizeWindow(QWidget* w, int cx, int cy) {
+    if (IsFixedSizeWindow(w))
+        w->setFixedSize(cx, cy);
+    else
+        w->resize(cx, cy);
+}
+
+} // namespace
+
 void CWnd::MoveWindow(int x, int y, int w, int h, BOOL repaint) {
     QWidget* wd = WidgetOf(this);
     if (!wd)
         return;
+    if (IsFixedSizeWindow(wd))
+        wd->setFixedSize(w, h);
     wd->setGeometry(x, y, w, h);
     if (repaint)
         wd->update();
@@ -591,7 +636,7 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     if (!(flags & SWP_NOMOVE))
         w->move(x, y);
     if (!(flags & SWP_NOSIZE))
-        w->resize(cx, cy);
+        ResizeWindow(w, cx, cy);
     if (!(flags & SWP_NOZORDER) && insertAfter) {
         if (QWidget* a = WidgetOf(insertAfter))
             w->stackUnder(a);
@@ -960,6 +1005,17 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void CWnd::DoDataExchange(CDataExchange*) {}
 
 BOOL CWnd::UpdateData(BOOL saveAndValidate) {
+    // While the message of a refused field is open, the focus leaves another field: its
+    // focus-lost handler must not take the same field again and repeat the message.
+    if (saveAndValidate && m_handlers->saving)
+        return FALSE;
+    struct Saving {
+        bool& flag;
+        bool was;
+        ~Saving() { flag = was; }
+    } saving{m_handlers->saving, m_handlers->saving};
+    if (saveAndValidate)
+        m_handlers->saving = true;
     CDataExchange dx(this, saveAndValidate);
     try {
         DoDataExchange(&dx);

@@ -60,11 +60,17 @@ void CDialogMontanstahl::DoDataExchange(CDataExchange* dx) {
 BOOL CDialogMontanstahl::OnInitDialog() {
     CDialog::OnInitDialog();
     m_List.SetExtendedStyle(m_List.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+    // Every column shows its whole heading; the room left is shared out evenly.
     CRect client;
     m_List.GetClientRect(&client);
-    const int width = client.Width() / 8;
+    int widths[8];
+    int left = client.Width() - 25; // the vertical scroll bar
+    for (int c = 0; c < 8; ++c) {
+        widths[c] = m_List.GetStringWidth(Res(kColumnTexts[c])) + 16;
+        left -= widths[c];
+    }
     for (int c = 0; c < 8; ++c)
-        m_List.AddColumn(c, Res(kColumnTexts[c]), c == 7 ? width - 25 : width);
+        m_List.AddColumn(c, Res(kColumnTexts[c]), widths[c] + (left > 0 ? left / 8 : 0));
     FillList();
     int row = -1;
     for (const auto& [r, index] : m_rowMap)

@@ -6,10 +6,12 @@
 #include "app/RunSeams.h"
 #include "app/StartDialog.h"
 #include "core/Helpers.h"
+#include "core/InfoDocuments.h"
 #include "core/LanguageManager.h"
 #include "core/Locals.h"
 #include "core/RegistryManager.h"
 #include "database/DataManager.h"
+#include "database/MaterialList.h"
 #include "loads/LastDatDE.h"
 #include "loads/LastDatManager.h"
 #include "platform/Encoding.h"
@@ -18,13 +20,15 @@
 #include "platform/frame/PrintRecorder.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
+#include "platform/DateTime.h"
 #include "platform/Png.h"
 #include "platform/Resources.h"
 #include "platform/Shell.h"
 #include "platform/System.h"
 #include "platform/ui/DC.h"
-#include "platform/ui/testing/ScriptedUser.h"
+#include "platform/ui/QtSupport.h"
 #include "platform/ui/UserInterface.h"
+#include "platform/ui/testing/ScriptedUser.h"
 #include "project/Auftrag.h"
 #include "project/EinfeldtraegerPosition.h"
 #include "project/RiegelGlaslastPosition.h"
@@ -35,7 +39,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTreeView>
+
 #include <algorithm>
+#include <cwchar>
+#include <cwctype>
+#include <functional>
+#include <map>
 #include <unistd.h>
 #include <cmath>
 #include <cstdlib>
@@ -331,6 +342,143 @@ TEST_F(Start, EnglishLibraryTranslatesTheMainWindow) {
     app.ExitInstance();
 }
 
+// Alt and a letter reach one entry of a menu: no two entries of one menu share an access key,
+// in any language (in English "&Project" and "&Profile data" once did).
+TEST_F(Start, AccessKeysOfEveryMenuAreDistinctInEachLanguage) {
+    for (int language : {0, 1, 3}) {
+        CRegistryManager::Instance().SetLanguage(language);
+        ScopedTestHome::Run("mkdir -p '" + home.root + "/run" + std::to_string(language) + "'");
+        home.Set("XDG_RUNTIME_DIR", home.root + "/run" + std::to_string(language));
+        CKaveroApp app;
+        ASSERT_TRUE(app.InitInstance());
+        EXPECT_TRUE(messages.empty());
+        int menus = 0;
+        std::function<void(CMenu*, const std::wstring&)> check = [&](CMenu* menu,
+                                                                     const std::wstring& where) {
+            ++menus;
+            std::map<wchar_t, std::wstring> keys;
+            for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+                CString text;
+                menu->GetMenuString(i, text, MF_BYPOSITION);
+                const std::wstring& t = text.str();
+                const size_t amp = t.find(L'&');
+                if (amp != std::wstring::npos && amp + 1 < t.size()) {
+                    const wchar_t key = static_cast<wchar_t>(std::towlower(t[amp + 1]));
+                    const auto [at, added] = keys.emplace(key, t);
+                    EXPECT_TRUE(added)
+                        << "language " << language << ", menu '" << WideToUtf8(where) << "': '"
+                        << WideToUtf8(at->second) << "' and '" << WideToUtf8(t) << "'";
+                }
+                if (CMenu* sub = menu->GetSubMenu(i))
+                    check(sub, where + L" / " + t);
+            }
+        };
+        check(Frame(app)->GetMenu(), L"");
+        EXPECT_EQ(menus, 12);
+        app.ExitInstance();
+    }
+    CRegistryManager::Instance().SetLanguage(0);
+}
+
+// The program's language reaches what it does not draw itself: the month names of dates and
+// default names, the toolkit's own dialogs, the topic documents and a new material list.
+TEST_F(Start, DatesToolkitDialogsTopicDocumentsAndNewMaterialsFollowTheLanguage) {
+    const struct {
+        int language;
+        const char* date;
+        const char* open; // the toolkit's file dialog
+        const wchar_t* roofDocument;
+        const wchar_t* steel; // the second material of a new list
+    } cases[] = {
+        {0, "19.Dez.2026", "Öffnen", L"/infos/infodach.pdf", L"Stahl S 235"},
+        {1, "19.Dec.2026", "Open", L"/infos/infodachEN.pdf", L"Steel S 235"},
+        {3, "19.déc.2026", "Ouvrir", L"/infos/infodachFR.pdf", L"Acier S 235"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        CRegistryManager::Instance().SetLanguage(c.language);
+        const std::string run = home.root + "/run" + std::to_string(c.language);
+        ScopedTestHome::Run("mkdir -p '" + run + "'");
+        home.Set("XDG_RUNTIME_DIR", run);
+        CKaveroApp app;
+        ASSERT_TRUE(app.InitInstance());
+        EXPECT_EQ(WideToUtf8(COleDateTime(2026, 12, 19, 8, 5, 0).Format(L"%d.%b.%Y").str()),
+                  c.date);
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open").toStdString(), c.open);
+        std::vector<std::wstring> opened;
+        SetShellOpenHandler([&](const CString& url) {
+            opened.push_back(url.str());
+            return true;
+        });
+        EXPECT_TRUE(OpenInfoDocument(L"infodach", true));
+        for (const wchar_t* topic : {L"infobkbdk", L"kgt"})
+            EXPECT_TRUE(OpenInfoDocument(topic, false));
+        ASSERT_EQ(opened.size(), 3u);
+        EXPECT_EQ(opened[0].substr(opened[0].size() - wcslen(c.roofDocument)), c.roofDocument);
+        EXPECT_TRUE(messages.empty());
+        {
+            const std::string user = run + "/materialdata.dat";
+            CMaterialList fresh(CString(user.c_str()),
+                                CString((Folders().program + "/materialdata.dat").c_str()));
+            ASSERT_GT(fresh.entries.size(), 2u);
+            EXPECT_EQ(fresh.entries[1]->name, c.steel);
+            fresh.entries[1]->name = L"Mein Stahl";
+        }
+        // A list of the user's keeps his names.
+        CMaterialList kept(CString((run + "/materialdata.dat").c_str()),
+                           CString((Folders().program + "/materialdata.dat").c_str()));
+        ASSERT_GT(kept.entries.size(), 2u);
+        EXPECT_EQ(kept.entries[1]->name, L"Mein Stahl");
+        app.ExitInstance();
+    }
+    CRegistryManager::Instance().SetLanguage(0);
+}
+
+// The module tree of the project page shows its names whole, the deepest and longest too, in
+// every language.
+TEST_F(Start, TheModuleTreeShowsWholeNamesInEachLanguage) {
+    for (int language : {0, 1, 3}) {
+        SCOPED_TRACE(language);
+        CRegistryManager::Instance().SetLanguage(language);
+        const std::string run = home.root + "/tree" + std::to_string(language);
+        ScopedTestHome::Run("mkdir -p '" + run + "'");
+        home.Set("XDG_RUNTIME_DIR", run);
+        CKaveroApp app;
+        ASSERT_TRUE(app.InitInstance());
+        kvtest::ScriptedUser user;
+        user.In(130)
+            .Check([&](kvtest::DialogView& v) {
+                auto* tree = dynamic_cast<QTreeView*>(kvui::WidgetOf(v.Control(1157)));
+                ASSERT_NE(tree, nullptr);
+                tree->expandAll();
+                PumpWaitingMessages();
+                // Each name with its icon inside the room its row gives it.
+                int names = 0;
+                std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+                    QAbstractItemModel* model = tree->model();
+                    for (int r = 0; r < model->rowCount(parent); ++r) {
+                        const QModelIndex i = model->index(r, 0, parent);
+                        const QString name = i.data().toString();
+                        const int needed = tree->fontMetrics().horizontalAdvance(name) +
+                                           tree->iconSize().width() + 12;
+                        EXPECT_LE(needed, tree->visualRect(i).width()) << name.toStdString();
+                        ++names;
+                        walk(i);
+                    }
+                };
+                walk(QModelIndex());
+                EXPECT_EQ(names, 20);
+            })
+            .Screenshot(
+                ScreenshotPath(home.root, "project_page_" + std::to_string(language) + ".png"))
+            .PressEscape();
+        Frame(app)->OnCmdMsg(32790, 0);
+        EXPECT_TRUE(user.Done());
+        app.ExitInstance();
+    }
+    CRegistryManager::Instance().SetLanguage(0);
+}
+
 // The pictures carry no words of a language: the splash page and the background get theirs
 // from the string table, so English users read English.
 TEST_F(Start, TheWordsOnTheSplashAndTheBackgroundAreInTheUsersLanguage) {
@@ -416,8 +564,11 @@ TEST_F(Start, HelpOpensTheDocumentOfTheLanguageOrSaysItCannot) {
     });
     Frame(app)->OnCmdMsg(ID_HELP, 0);
     EXPECT_EQ(opened.size(), 2u);
-    EXPECT_EQ(messages, (std::vector<std::wstring>{L"Konnte die Hilfe nicht öffnen!\nDokument: " +
-                                                   document}));
+    EXPECT_EQ(messages,
+              (std::vector<std::wstring>{
+                  L"Konnte die Hilfe nicht öffnen!\nKein Programm konnte das Dokument anzeigen; "
+                  L"ist ein PDF-Betrachter installiert?\nDokument: " +
+                  document}));
     messages.clear();
     ScopedTestHome::Run("rm -f '" + Folders().program + "/infos/KaveroHelpDE.pdf'");
     Frame(app)->OnCmdMsg(ID_HELP, 0);

@@ -64,7 +64,8 @@ TEST(ArdolitTransom, ProfileDeflectionScalesHalfTheWidth) {
     EXPECT_EQ(f, 0.0);
 }
 
-// Refused in this order; H1 = H2 and f = 0 pass; the pane limit is 0.1 .. 3 cm.
+// Refused in this order; H1 = H2 and f = 0 pass; the post is longer than 90 cm; the pane
+// limit is 0.1 .. 3 cm.
 TEST(ArdolitInputs, RulesInOrder) {
     struct Case {
         double H1, H2, B1, B2, B3, f;
@@ -72,7 +73,10 @@ TEST(ArdolitInputs, RulesInOrder) {
     } const cases[] = {
         {250, 210, 80, 120, 100, 1.05, ArdolitCheck::ok},
         {90, 50, 80, 120, 0, 1.0, ArdolitCheck::elementTooLow},
-        {90.01, 50, 80, 120, 0, 1.0, ArdolitCheck::ok},
+        {90.01, 90.01, 80, 120, 0, 1.0, ArdolitCheck::ok},
+        // The post must reach above the line load at 90 cm.
+        {200, 90, 80, 120, 0, 1.0, ArdolitCheck::postBelowLoad},
+        {200, 50, -1, 120, 0, 1.0, ArdolitCheck::postBelowLoad},
         {-5, 0, 0, 0, 0, 9.0, ArdolitCheck::elementTooLow},
         {200, 200.5, 80, 0, 0, 1.0, ArdolitCheck::h1BelowH2},
         {200, 200, 80, 0, 0, 1.0, ArdolitCheck::ok},

@@ -147,6 +147,12 @@ TEST(ArdolitRun, DoorTypedRefusedDesignedPrintedSavedAndReopened) {
             .Click(IDC_WEITER)
             .Answer(L"Die Höhe des Riegelprofils (H2) muss größer als 0 sein!")
             .In(kInput)
+            // A post up to 90 cm has no part at the height of the line load.
+            .Type(kH2, L"90")
+            .Click(IDC_WEITER)
+            .Answer(L"Der Pfosten (H2) muss länger als 90 cm sein: die Nutzlast greift in 0,90 m "
+                    L"Höhe an!")
+            .In(kInput)
             // Leaving H2 proposes H2/200 for the pane, at most 1.5 cm.
             .Type(kH2, L"400")
             .Focus(kB1)

@@ -294,9 +294,10 @@ TEST_F(DeflectionPage, BritishLoadDataHaveNoPageAndWeiterSaysSo) {
             EXPECT_FALSE(v.Exists(IDC_DB_FAKTOR));
         })
         .Click(IDC_WEITER)
-        .Answer(L"Für das Land der Lastannahmen (Großbritannien) gibt es keine "
-                L"Durchbiegungsgrenzen; bitte wählen Sie in den Lastannahmen Deutschland oder die "
-                L"Niederlande.")
+        .Answer(
+            L"Für das Land dieser Installation (Großbritannien) sind im Programm keine "
+            L"Durchbiegungsregeln vorhanden; die Position kann nicht berechnet werden. Das Land "
+            L"ist eine Einstellung der Installation und lässt sich im Programm nicht ändern.")
         .PressEscape();
     EXPECT_EQ(page.DoModal(), IDCANCEL);
     EXPECT_TRUE(user.Done());

@@ -111,7 +111,8 @@ TEST_F(SingleSpanPage, APostMoreThanTenCentimetresLongerThanItsPaneIsDivided) {
     }
 }
 
-// The height field has no focus-lost check of its own: only "Weiter" takes it, and stops there.
+// Leaving the height for "Weiter": the field's focus-lost check and "Weiter" both take it, and
+// the bad number is reported once; nothing is computed.
 TEST_F(SingleSpanPage, WeiterStopsAtTheFirstFieldThatIsNoNumber) {
     CPfostenLFWindsoganprallPosition* p = MakeMember<CPfostenLFWindsoganprallPosition>(3.0);
     p->m_Lastfall.m_nKind = kLoadCaseLiveLoad;
@@ -122,11 +123,88 @@ TEST_F(SingleSpanPage, WeiterStopsAtTheFirstFieldThatIsNoNumber) {
         .Click(IDC_WEITER)
         .Answer(L"Bitte geben Sie eine Zahl ein.")
         .In(kInput)
+        .Wait(300)
         .Check([](DialogView& v) { EXPECT_EQ(v.FocusId(), 1010); })
-        .Click(IDCANCEL);
+        .PressEscape();
     EXPECT_EQ(page->DoModal(), kPageCancel);
     EXPECT_TRUE(user.Done());
     EXPECT_EQ(user.MessageTexts().size(), 1u);
+    EXPECT_EQ(result->GetRequiredI(), 0.0);
+}
+
+// A post of 3.50 m between fields of B1 and 1.25 m, wind pressure q 0.50 kN/m², c 1.20,
+// f ges = L/200 = 1.75 cm, pane 3.50 m with f Sch 1.75 cm (k = 1). Whole length, trapezoids
+// with s = B / (2 L) and w = q c B / 2:
+//   B1 = 1.00: s 0.142857, k 24.190337, I1 = 0.3 · k · 3.5⁴ / (1920 · 7000 · 1.75) · 10⁶ = 46.30;
+//   B2 = 1.25: s 0.178571, k 23.740758, I2 = 0.375 · k · 3.5⁴ / (...) · 10⁶ = 56.80;
+//   erf Ix = 103.10 cm⁴. With B1 = -1.00 the left field would subtract its 46.30 (10.50 cm⁴).
+TEST_F(SingleSpanPage, NegativeWidthsAndLengthsAreRefusedWhenLeftAndOnWeiter) {
+    const wchar_t* const kGreaterThanZero = L"Bitte geben Sie einen Wert größer als 0 ein.";
+    auto* p = MakeMember<CPfostenLFWindsoganprallPosition>(3.5);
+    p->m_dStablaenge = 3.5;
+    p->m_dFeldbreiteRechts = 1.25;
+    p->m_dZulFGes = 1.75;
+    p->m_dDurchbiegungScheibe = 1.75;
+    p->m_LastDat = Specified(0.5, 1.2);
+    Open(p, true);
+    ScriptedUser user;
+    user.In(kInput)
+        .Type(kB1, L"-100")
+        .PressTab()
+        .Answer(kGreaterThanZero)
+        .In(kInput)
+        .Check([](DialogView& v) { EXPECT_EQ(v.FocusId(), kB1); })
+        .Click(IDC_WEITER)
+        .Answer(kGreaterThanZero)
+        .In(kInput)
+        .Check([](DialogView& v) { EXPECT_EQ(v.FocusId(), kB1); })
+        // Zero is a field without a load; a span of zero or below is refused.
+        .Type(kB1, L"0")
+        .Type(kL, L"-350")
+        .Focus(kB1)
+        .Answer(kGreaterThanZero)
+        .In(kInput)
+        .Type(kL, L"0")
+        .Focus(kB1)
+        .Click(IDC_WEITER)
+        .Answer(kGreaterThanZero)
+        .In(kInput)
+        .Check([](DialogView& v) { EXPECT_EQ(v.FocusId(), kL); })
+        .Type(kL, L"350")
+        .Type(kH1, L"-1")
+        .Focus(kB1)
+        .Answer(kGreaterThanZero)
+        .In(kInput)
+        .Type(kH1, L"350")
+        .Type(kB1, L"100")
+        .Click(IDC_WEITER);
+    EXPECT_EQ(page->DoModal(), kPageNext);
+    EXPECT_TRUE(user.Done());
+    EXPECT_NEAR(result->GetRequiredI(), 103.10, 0.005);
+    EXPECT_DOUBLE_EQ(position->m_dFeldbreiteLinks, 1.0);
+}
+
+// The live load acts inside the post: a height of zero or below is refused like a length (the
+// top end: the next test).
+TEST_F(SingleSpanPage, ALiveLoadHeightOutsideThePostIsRefused) {
+    CPfostenLFWindsoganprallPosition* p = MakeMember<CPfostenLFWindsoganprallPosition>(3.0);
+    p->m_Lastfall.m_nKind = kLoadCaseLiveLoad;
+    p->m_Nutzlast.SetHeight(0.0);
+    Open(p, true);
+    ScriptedUser user;
+    user.In(kInput)
+        .Click(IDC_WEITER)
+        .Answer(L"Bitte geben Sie einen Wert größer als 0 ein.")
+        .In(kInput)
+        .Check([](DialogView& v) { EXPECT_EQ(v.FocusId(), 1010); })
+        .Type(1010, L"-100")
+        .Focus(kB1)
+        .Answer(L"Bitte geben Sie einen Wert größer als 0 ein.")
+        .In(kInput)
+        .Check([](DialogView& v) { EXPECT_EQ(v.FocusId(), 1010); })
+        .PressEscape();
+    EXPECT_EQ(page->DoModal(), kPageCancel);
+    EXPECT_TRUE(user.Done());
     EXPECT_EQ(result->GetRequiredI(), 0.0);
 }
 
@@ -159,6 +237,7 @@ TEST_F(SingleSpanPage, AnImpactAtTheHeightOfTheSpanIsRefused) {
         .Click(IDC_WEITER)
         .Answer(L"Die Anprallhöhe ist ungültig!")
         .In(kInput)
+        .Check([](DialogView& v) { EXPECT_EQ(v.FocusId(), 1010); })
         .Type(1010, L"90")
         .Click(IDC_WEITER);
     EXPECT_EQ(page->DoModal(), kPageNext);
@@ -174,9 +253,10 @@ TEST_F(SingleSpanPage, ABritishPositionIsToldWhyWeiterDoesNotGoOn) {
     ScriptedUser user;
     user.In(kInput)
         .Click(IDC_WEITER)
-        .Answer(L"Für das Land der Lastannahmen (Großbritannien) gibt es keine "
-                L"Durchbiegungsgrenzen; bitte wählen Sie in den Lastannahmen Deutschland oder "
-                L"die Niederlande.")
+        .Answer(
+            L"Für das Land dieser Installation (Großbritannien) sind im Programm keine "
+            L"Durchbiegungsregeln vorhanden; die Position kann nicht berechnet werden. Das Land "
+            L"ist eine Einstellung der Installation und lässt sich im Programm nicht ändern.")
         .In(kInput)
         .Click(IDCANCEL);
     EXPECT_EQ(page->DoModal(), kPageCancel);

@@ -64,25 +64,33 @@ TEST(LamellaSpans, HandWorkedCases) {
     //  c: vertical: p = 0.24, no L3, F = p L / 2.
     //  e: as a with f = 0.1 cm: the own-weight span governs (3.14 m).
     //  d: vertical, q 0.2, Iy 5000, Wy 30, L = 3 m: L2 = 14.83 m is the smallest.
+    //  s: as c with Wy 5: L2 = (5 * 70.4 / 24)^0.5 = 3.83 m is the smallest, the stress
+    //     governs the printed span.
     //  z: no wind on a vertical lamella: nothing spans, nothing bears.
+    constexpr LamellaCase kFull = LamellaCase::fullLoadDeflection,
+                          kOwnWeight = LamellaCase::ownWeightDeflection,
+                          kStress = LamellaCase::stress;
     struct Case {
         const char* name;
         bool horizontal;
         double ice, f, Iy, Wy, L, p;
         int flag;
         double L1, L2, L3, governing, Lmin, Fmin, Fgeg;
+        LamellaCase governs; // the case of Lmin, named by the sheet
     } cases[] = {
         {"a", true, 0.0, 1.0, 50, 10, 2.0, 0.2675, 0, 4.649195, 5.130084, 5.591536, 4.649195,
-         4.649195, 0.625107, 0.268910},
+         4.649195, 0.625107, 0.268910, kFull},
         {"b", true, 0.38, 1.0, 50, 10, 2.0, 0.302543, 0, 4.462280, 4.823842, 5.591536, 4.462280,
-         4.462280, 0.745195, 0.333997},
+         4.462280, 0.745195, 0.333997, kFull},
         {"c", false, 0.0, 1.0, 50, 10, 2.0, 0.24, 0, 4.820387, 5.416026, 0.0, 4.820387, 4.820387,
-         0.578446, 0.24},
+         0.578446, 0.24, kFull},
+        {"s", false, 0.0, 1.0, 50, 5, 2.0, 0.24, 0, 4.820387, 3.829708, 0.0, 4.820387, 3.829708,
+         0.459565, 0.24, kStress},
         {"e", true, 0.0, 0.1, 50, 10, 2.0, 0.2675, 1, 4.649195, 5.130084, 3.144352, 3.144352,
-         3.144352, 0.422774, 0.268910},
+         3.144352, 0.422774, 0.268910, kOwnWeight},
         {"d", false, 0.0, 1.0, 5000, 30, 3.0, 0.096, 0, 30.366538, 14.832397, 0.0, 30.366538,
-         14.832397, 0.711955, 0.144},
-        {"z", false, 0.0, 1.0, 50, 10, 2.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0},
+         14.832397, 0.711955, 0.144, kStress},
+        {"z", false, 0.0, 1.0, 50, 10, 2.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, kFull},
     };
     for (const Case& c : cases) {
         const double p = c.name[0] == 'b'
@@ -102,6 +110,7 @@ TEST(LamellaSpans, HandWorkedCases) {
         EXPECT_NEAR(s.Lmin, c.Lmin, 1e-5) << c.name;
         EXPECT_NEAR(s.Fmin, c.Fmin, 1e-5) << c.name;
         EXPECT_NEAR(s.Fgeg, c.Fgeg, 1e-5) << c.name;
+        EXPECT_EQ(s.governingCase, c.governs) << c.name;
     }
 }
 

@@ -57,8 +57,6 @@ TEST(LamelleRun, ARigidHorizontalLamellaUnderWindAndIceIsComputedPrintedSavedAnd
     // New positions take the default load set: entered values q 0.5 kN/m², c 1.0.
     CLastDatManager::Instance().Assign(SpecifiedHolder(0.5, 1.0));
     StartedProgram::WriteProject(L"P1");
-    LamellaProfile chosen;
-    LamellaSpans expected;
     std::vector<std::wstring> sheet;
     {
         ScriptedUser user;
@@ -118,28 +116,31 @@ TEST(LamelleRun, ARigidHorizontalLamellaUnderWindAndIceIsComputedPrintedSavedAnd
             .Type(kIce, L"0.38")
             .Click(IDC_WEITER)
             .In(kResult)
+            // GL-300, a blade of 300 x 40 mm with 2 mm walls: A = (300 · 40 - 296 · 36) / 100 =
+            // 13.44 cm², Iy = (300 · 40³ - 296 · 36³) / 12 = 44.92 cm⁴, Wy = 44.92 / 2 = 22.46
+            // cm³; g = 13.44 · 0.275 / 100 = 0.03696 kN/m on b = 0.3 m. Rigid at 30°, the
+            // pressure case (γ 1.2) governs the suction cases (γ 1.0):
+            // p = 1.2 · 0.5 · 1.0 · 0.3 + cos 30° · (0.38 · 0.3 + 0.03696) = 0.310735 kN/m.
+            // L1 = (44.92 · 8 / (0.310735 · 75 · 0.1488))^(1/3) = 4.70 m;
+            // L2 = (22.46 · 70.4 / (0.310735 · 100))^(1/2) = 7.13 m, shown as 6.00 m;
+            // L3 = (44.92 · 2 · 8 / (0.03696 · 14.88))^(1/4) = 6.01 m.
+            // The smallest is L1; with the resultant of (0.114 + 0.03696) and 0.310735 kN/m,
+            // 0.345464 kN/m: Fmin = 4.70 / 2 · 0.345464 = 0.81 kN, Fgeg = 2.0 / 2 · 0.345464 =
+            // 0.35 kN.
             .Check([&](DialogView& v) {
-                chosen = InputPage()->GetLamellae()[3];
+                const LamellaProfile& chosen = InputPage()->GetLamellae()[3];
                 EXPECT_EQ(chosen.artikelNr, L"GL-300");
-                // Pressure case with 1.2 at 30°: 1.2 q c b + cos 30° (ice b + g).
-                const double g = chosen.A * 0.275 * 0.01, b = 0.3;
-                const double pLoad = LamellaLineLoad(true, 0.5, 1.0, g, 0.38, b, 1, {2, true});
-                EXPECT_NEAR(pLoad,
-                            1.2 * 0.5 * b +
-                                std::cos(30.0 * 3.14159265358979 / 180.0) * (0.38 * b + g),
-                            1e-9);
-                expected = ComputeLamellaSpans(true, g, b, chosen.Iy, chosen.Wy, 0.38, 75, 2.0, 2.0,
-                                               pLoad);
-                EXPECT_EQ(v.Text(1286), F2(expected.L1) + L" m");
-                EXPECT_EQ(v.Text(1287), F2(expected.L2 > 6.0 ? 6.0 : expected.L2) + L" m");
-                EXPECT_EQ(v.Text(1288), F2(expected.L3) + L" m");
-                EXPECT_EQ(v.Text(1289), F2(expected.Fmin) + L" kN");
-                EXPECT_EQ(v.Text(1290), F2(expected.Fgeg) + L" kN");
+                EXPECT_EQ(v.Text(1286), L"4.70 m");
+                EXPECT_EQ(v.Text(1287), L"6.00 m");
+                EXPECT_EQ(v.Text(1288), L"6.01 m");
+                EXPECT_EQ(v.Text(1289), L"0.81 kN");
+                EXPECT_EQ(v.Text(1290), L"0.35 kN");
                 EXPECT_EQ(v.Text(1014), L"Orvela Großlamelle GL");
                 EXPECT_EQ(v.Text(1291), L"GL-300");
-                EXPECT_EQ(v.Text(1025), F2(chosen.A) + L" cm²");
+                EXPECT_EQ(v.Text(1025), L"13.44 cm²");
+                EXPECT_EQ(v.Text(1026), L"22.46 cm³");
+                EXPECT_EQ(v.Text(1027), L"44.92 cm^4");
                 EXPECT_EQ(v.Caption(), L"Ergebnisse Lamelle");
-                EXPECT_GT(expected.Fmin, 0.0);
             })
             .Screenshot(p.PicturePath("lamelle_result.png"))
             .Click(1065)
@@ -169,20 +170,16 @@ TEST(LamelleRun, ARigidHorizontalLamellaUnderWindAndIceIsComputedPrintedSavedAnd
     }
     EXPECT_EQ(p.prints, 1);
     EXPECT_TRUE(p.SheetToPng(p.PictureFolder(), "lamelle_sheet"));
-    // The printed maximum span is the smallest of the three.
-    const double smallest = std::min({expected.L1, expected.L2, expected.L3});
-    EXPECT_DOUBLE_EQ(expected.Lmin, smallest);
+    // The printed maximum span is the smallest of the three, under the heading of its case.
     for (const std::wstring& t :
          {std::wstring(L"Programmteil :  Orvela Großlamellensystem Trivon"),
           std::wstring(L"Horizontale Lamelle"), std::wstring(L": 200.00 cm"),
           std::wstring(L": 0.38 kN/m²"), std::wstring(L": 0.50 kN/m²"), std::wstring(L": 30°"),
-          std::wstring(L": 75.00 "), std::wstring(L"Ergebnisse"),
-          std::wstring(L": ") + F2(smallest) + L" m",
-          std::wstring(L": ") + F2(expected.Fmin) + L" kN",
-          std::wstring(L": ") + F2(expected.Fgeg) + L" kN", std::wstring(L": 1.20"),
-          std::wstring(L": GL-300"), std::wstring(L": 300.00 mm")})
+          std::wstring(L": 75.00 "), std::wstring(L"Ergebnisse"), std::wstring(L": 4.70 m"),
+          std::wstring(L": 0.81 kN"), std::wstring(L": 0.35 kN"), std::wstring(L": 1.20"),
+          std::wstring(L": GL-300"), std::wstring(L": 300.00 mm"),
+          std::wstring(L"Lastfall: infolge Verformung (Vollast)")})
         EXPECT_TRUE(Has(sheet, t)) << WideToUtf8(t);
-    EXPECT_TRUE(Has(sheet, LoadResString(expected.caseFlag ? 61566 : 61565)));
 
     // Reopened from the project.
     ScriptedUser user;
@@ -374,4 +371,38 @@ TEST(LamelleRun, OutsideGermanyTheIceMapIsClosedButTheIceLoadCanBeTyped) {
     EXPECT_TRUE(p.Command(32839));
     EXPECT_TRUE(user.Done());
     CLastDatManager::Instance().SetArea(la::kCountryDE);
+}
+
+// A vertical lamella of width 300 mm, Iy 50 cm⁴, Wy 5 cm³ under q 0.5 kN/m², c 1.0:
+// p = 1.6 · 0.5 · 0.3 = 0.24 kN/m, L1 = (50 · 8 / (0.24 · 100 · 0.1488))^(1/3) = 4.82 m,
+// L2 = (5 · 70.4 / 24)^(1/2) = 3.83 m: the printed span is the stress span, and so is its case.
+TEST(LamelleRun, TheSheetNamesTheCaseOfTheSpanItPrints) {
+    StartedProgram p;
+    ASSERT_TRUE(p.started);
+    LamellaProfile profile;
+    profile.artikelNr = L"T-1";
+    profile.width = 300.0;
+    profile.Iy = 50.0;
+    profile.Wy = 5.0;
+    CErgebnisseLamelle result;
+    ASSERT_TRUE(result.SetInputs(false, 0.0, profile, 0.0, 100.0, 1.0, SpecifiedHolder(0.5, 1.0),
+                                 200.0, {}));
+    EXPECT_EQ(result.SpanText(1), L"3.83 m");
+    EXPECT_EQ(result.GoverningCaseText(), L"Lastfall: infolge Spannung");
+    p.view->m_pResultPage = &result;
+    std::vector<std::wstring> sheet;
+    for (const RecordedDrawing& d : RecordPrintedPage(p.view, 300))
+        if (d.kind == RecordedDrawing::text)
+            sheet.push_back(d.string.str());
+    p.view->PrintResult(FALSE);
+    p.view->m_pResultPage = nullptr;
+    EXPECT_TRUE(p.SheetToPng(p.PictureFolder(), "lamelle_sheet_stress"));
+    const auto heading = std::find(sheet.begin(), sheet.end(), L"Lastfall: infolge Spannung");
+    ASSERT_NE(heading, sheet.end());
+    EXPECT_EQ(*(heading + 2), L": 3.83 m") << "the span printed under it";
+    profile.Wy = 10.0;
+    ASSERT_TRUE(result.SetInputs(false, 0.0, profile, 0.0, 100.0, 1.0, SpecifiedHolder(0.5, 1.0),
+                                 200.0, {}));
+    EXPECT_EQ(result.SpanText(0), L"4.82 m");
+    EXPECT_EQ(result.GoverningCaseText(), L"Lastfall: infolge Verformung (Vollast)");
 }

@@ -363,3 +363,31 @@ TEST(GlaslastRun, RoofTransomOfTheFirstSeriesUsesTheTypedOwnWeight) {
     EXPECT_FALSE(Has(sheet, L"Profiltiefe"));
     EXPECT_FALSE(Has(sheet, L"Durchbg. f ges"));
 }
+
+// The focus moves on to the next field and away from it again for the message: one bad number
+// is reported once, whichever field's focus-lost handler or "Weiter" finds it first.
+TEST(GlaslastRun, ABadNumberLeftWithTabOrWeiterGivesOneMessage) {
+    StartedProgram p;
+    ASSERT_TRUE(p.started);
+    SetDecimalSeparator(L'.');
+    CMassManager::Instance().mode = 0;
+    const wchar_t* const kNoNumber = L"Bitte geben Sie eine Zahl ein.";
+    ScriptedUser user;
+    user.In(kInput)
+        .Type(kB3, L"abc")
+        .PressTab()
+        .Answer(kNoNumber)
+        .In(kInput)
+        .Wait(300)
+        .Check([](DialogView& v) { EXPECT_EQ(v.FocusId(), kB3); })
+        // Straight from the bad field to "Weiter".
+        .Click(IDC_WEITER)
+        .Answer(kNoNumber)
+        .In(kInput)
+        .Wait(300)
+        .Check([](DialogView& v) { EXPECT_EQ(v.FocusId(), kB3); })
+        .PressEscape();
+    EXPECT_TRUE(p.Command(kFacadeCommand));
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(user.MessageTexts().size(), 2u);
+}

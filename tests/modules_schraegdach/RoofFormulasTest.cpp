@@ -69,9 +69,13 @@ TEST(RoofDrift, CoefficientsOfTheWallStep) {
     EXPECT_EQ(SnowDriftSlideCoefficient(70.0, 10.0, 5.0, 1.0), 0.0);
     EXPECT_EQ(SnowDriftSlideCoefficient(45.0, 10.0, 5.0, 0.0), 0.0);
     // α 30°, b1 8 m, GFL 3.4641 m, h 1 m, ls 5 m, s_k 0.85: slide 0.8 · 8 / 2 / 5 = 0.64;
-    // wind min(11.4641 / 2, |2 / 0.85 - 0.64|) = 1.712941; together 2.352941, held to 2.0.
+    // wind min(11.4641 / 2, |2 / 0.85 - 0.64|) = 1.712941; together 2.352941, inside
+    // 0.8 .. 4.0 (DIN 1055-5:2005, 4.2.7).
     EXPECT_NEAR(SnowDriftWindCoefficient(30.0, 8.0, 3.4641016, 1.0, 5.0, 0.85), 1.7129412, 1e-6);
-    EXPECT_DOUBLE_EQ(SnowDriftCoefficient(30.0, 8.0, 3.4641016, 1.0, 5.0, 0.85), 2.0);
+    EXPECT_NEAR(SnowDriftCoefficient(30.0, 8.0, 3.4641016, 1.0, 5.0, 0.85), 2.3529412, 1e-6);
+    // Flat roofs, b1 = b2 = 10 m beside a 2 m wall, s_k 0.85: no sliding share;
+    // min(20 / 4, 4 / 0.85) = 4.705882, lowered to 4.0.
+    EXPECT_DOUBLE_EQ(SnowDriftCoefficient(0.0, 10.0, 10.0, 2.0, 5.0, 0.85), 4.0);
     // A small wall under much snow: 2 · 0.5 / 10 = 0.1, raised to 0.8.
     EXPECT_DOUBLE_EQ(SnowDriftCoefficient(0.0, 8.0, 3.0, 0.5, 5.0, 10.0), 0.8);
 }
@@ -84,10 +88,13 @@ TEST(RoofDrift, LoadAndMomentAtTheWall) {
         double h, alpha, b1, GFL, DFL, sk;
         double atWall, atEnd, moment;
     } cases[] = {
-        // µ4 2.0: Δs = 0.85 · 2 - 0.8 · 0.85 = 1.02; Δs,end = 1.02 · (5 - 3.4641) / 5 =
-        // 0.313323; c = 0.21 · 0.313323 / 1.02 + 7.79 = 7.854508;
-        // Md = 16 · 1.333323 / 2 / 7.854508 = 1.358021 kNm per metre.
-        {"wall 1 m", true, 1.0, 30.0, 8.0, gfl, 4.0, 0.85, 1.02, 0.3133233, 1.3580210},
+        // µ4 2.352941: Δs = 0.85 · 2.352941 - 0.8 · 0.85 = 1.32; Δs,end = 1.32 · (5 -
+        // 3.4641) / 5 = 0.405477; c = 0.21 · 0.405477 / 1.32 + 7.79 = 7.854508;
+        // Md = 16 · 1.725477 / 2 / 7.854508 = 1.757439 kNm per metre.
+        {"wall 1 m", true, 1.0, 30.0, 8.0, gfl, 4.0, 0.85, 1.32, 0.4054772, 1.7574389},
+        // The flat roofs at a 2 m wall: ls = 5 m, µ4 = 4.0, Δs = 0.85 · 4 - 0.68 = 2.72 (with
+        // the old upper limit 2.0 only 1.02); GFL 10 m past ls: Md = 100 · 2.72 / 2 / 7.79.
+        {"flat 2 m", true, 2.0, 0.0, 10.0, 10.0, 10.0, 0.85, 2.72, 0.0, 17.4582798},
         // h 0.5: ls = 5 m (2 h raised); µ4 = min(5.46, 2/0.85 - 0.64) + 0.64 = 1.176471.
         {"wall 0.5 m", true, 0.5, 30.0, 8.0, gfl, 4.0, 0.85, 0.32, 0.0982975, 0.4260458},
         {"wall 0.49 m", true, 0.49, 30.0, 8.0, gfl, 4.0, 0.85, 0.0, 0.0, 0.0},

@@ -4,6 +4,7 @@
 // and the refusals of the page.
 #include "core/Helpers.h"
 #include "core/MassManager.h"
+#include "core/PathManager.h"
 #include "loads/LastDatDE.h"
 #include "modules/common/Ergebnisse_12567.h"
 #include "modules/schraegdach/Schraegdach.h"
@@ -291,13 +292,18 @@ TEST(SchraegdachRun, RefusalsKeepThePageWithItsEntriesAndTheHelpOpensByUrl) {
         urls.push_back(url.str());
         return desktopTakes;
     });
+    // No viewer took the document: the message says so and names it.
+    const std::wstring notShown =
+        L"Konnte die Hilfe nicht öffnen!\nKein Programm konnte das Dokument anzeigen; ist ein "
+        L"PDF-Betrachter installiert?\nDokument: " +
+        (pm::CPathManager::GetInstance().GetInfosDir() + L"infodach.pdf").str();
     {
         ScriptedUser user;
         user.In(kInput)
             .Click(kHilfe)
             .Do([&] { desktopTakes = false; })
             .Click(kHilfe)
-            .Answer(L"Konnte die Hilfe nicht öffnen!")
+            .Answer(notShown.c_str())
             .In(kInput)
             .Click(IDC_WEITER)
             .Answer(L"Die Länge des Sparrens muß definiert sein!")
@@ -418,4 +424,97 @@ TEST(SchraegdachRun, RefusalsKeepThePageWithItsEntriesAndTheHelpOpensByUrl) {
                  (sheet[i] == L": 0.00 " && i + 1 < sheet.size() && sheet[i + 1] == L"kN/m²");
     EXPECT_EQ(plain, 2u);
     EXPECT_FALSE(Has(sheet, L": 0.00 kN/m² - SLZ 2"));
+}
+
+namespace {
+
+// The text printed right after the label.
+std::wstring PrintedAfter(const std::vector<std::wstring>& sheet, const std::wstring& label) {
+    for (size_t i = 0; i + 1 < sheet.size(); ++i)
+        if (sheet[i].rfind(label, 0) == 0)
+            return sheet[i + 1];
+    return L"(missing)";
+}
+
+} // namespace
+
+// A rafter of 4 m at 30° (GFL 3.46 m), spacings 1 m, dead load 0.5 kN/m², a typed ground snow
+// load of 0.85 kN/m², the drift at a 1 m wall of an 8 m building with a 30° roof:
+// µ4 = 0.64 + min(11.4641 / 2, 2 / 0.85 - 0.64) = 2.352941 (the standard's upper limit is 4.0),
+// Δs = 0.85 · 2.352941 - 0.68 = 1.32, Δs,end = 1.32 · (5 - 3.4641) / 5 = 0.405477 kN/m²,
+// Md = 16 · 1.725477 / 2 / 7.854508 = 1.757439 kNm = 175.74 kNcm. Negative loads and
+// spacings are refused first; after the snow is gone the drift texts of the earlier run are
+// gone too, on the page and on the sheet.
+TEST(SchraegdachRun, NegativeInputsAreRefusedAndEveryRunSetsTheDriftTextsAnew) {
+    StartedProgram p;
+    ASSERT_TRUE(p.started);
+    SetDecimalSeparator(L'.');
+    CMassManager::Instance().mode = 0;
+    auto* position = new CSchraegdachPosition(L"");
+    position->m_dDachneigung = 30.0;
+    position->m_dEigengewicht = 0.5;
+    position->m_dSparrenlaengeL2 = 4.0;
+    position->m_dSparrenlaengeL1 = 3.4641016;
+    position->m_dLaengeGrScheibe = 1.0;
+    position->m_dSparrenabstandLinks = position->m_dSparrenabstandRechts = 1.0;
+    position->m_dZulFGes = 2.0;
+    position->m_dDurchbiegungScheibe = 1.0;
+    position->m_nSchneeverwehung = 1;
+    position->m_dWandhoehe = 1.0;
+    position->m_dGebaeudebreite = 8.0;
+    position->m_dDachneigungGebaeude = 30.0;
+    position->m_Schnee.SetMode(1);
+    position->m_Schnee.SetTypedLoad(0.85);
+    GetCurrentAuftrag().SetCurrentPosition(position, false);
+    const wchar_t* const kGreaterThanZero = L"Bitte geben Sie einen Wert größer als 0 ein.";
+    std::vector<std::wstring> sheet;
+    ScriptedUser user;
+    user.In(kInput)
+        .Type(kEigengewicht, L"-0.5")
+        .Focus(kB1)
+        .Answer(kGreaterThanZero)
+        .In(kInput)
+        .Check([](DialogView& v) { EXPECT_EQ(v.FocusId(), kEigengewicht); })
+        .Type(kEigengewicht, L"0.5")
+        .Type(kB2, L"-100")
+        .Click(IDC_WEITER)
+        .Answer(kGreaterThanZero)
+        .In(kInput)
+        .Check([](DialogView& v) { EXPECT_EQ(v.FocusId(), kB2); })
+        .Type(kB2, L"100")
+        .Type(kWand, L"-1")
+        .Focus(kB1)
+        .Answer(kGreaterThanZero)
+        .In(kInput)
+        .Type(kWand, L"100")
+        .Click(IDC_WEITER)
+        .In(kResult)
+        .Check([](DialogView& v) {
+            EXPECT_EQ(v.Text(kMfZus), L" 175.74 kN*cm");
+            EXPECT_EQ(v.Text(kQkQi), L" 1.32 kN/m² / 0.41 kN/m²");
+        })
+        // The snow load removed (as the snow dialog would store it).
+        .Do([&] { position->m_Schnee.SetTypedLoad(0.0); })
+        .Click(IDC_ZURUECK)
+        .In(kInput)
+        .Check([](DialogView& v) { EXPECT_EQ(v.Text(kSchnee), L"0.00"); })
+        .Click(IDC_WEITER)
+        .In(kResult)
+        .Check([](DialogView& v) {
+            EXPECT_EQ(v.Text(kMfZus), L" - ");
+            EXPECT_EQ(v.Text(kQkQi), L" - ");
+        })
+        .Do([&] {
+            const ModulePages& pages = CGUIManager::GetInstance().GetViewPages();
+            p.view->m_pInputPage = pages.input;
+            p.view->m_pResultPage = pages.result;
+            sheet = PrintedTexts(p.view);
+        })
+        .PressEscape();
+    CGUIManager::GetInstance().StartSchraegdach();
+    CGUIManager::GetInstance().RunModule();
+    EXPECT_TRUE(user.Done());
+    CGUIManager::GetInstance().DeleteAll();
+    EXPECT_EQ(PrintedAfter(sheet, L"M (fzus)"), L":  - ");
+    EXPECT_EQ(PrintedAfter(sheet, L"qk / qi"), L":  - ");
 }

@@ -241,3 +241,38 @@ TEST(ZweifeldtraegerDachRun, BothRoofPagesInEnglishAndFrench) {
         ResetResourceModule();
     }
 }
+
+// A dead load or spacing below zero is refused when its field is left and on "Weiter"; a span
+// of zero keeps its own message.
+TEST(ZweifeldtraegerDachRun, NegativeLoadsAndSpacingsAreRefused) {
+    StartedProgram p;
+    ASSERT_TRUE(p.started);
+    SetDecimalSeparator(L'.');
+    CMassManager::Instance().mode = 0;
+    const wchar_t* const kGreaterThanZero = L"Bitte geben Sie einen Wert größer als 0 ein.";
+    ScriptedUser user;
+    user.In(kInput)
+        .Type(kEigengewicht, L"-0.5")
+        .Focus(kB1)
+        .Answer(kGreaterThanZero)
+        .In(kInput)
+        .Check([](DialogView& v) { EXPECT_EQ(v.FocusId(), kEigengewicht); })
+        .Type(kEigengewicht, L"0.5")
+        .Type(kL1, L"400")
+        .Type(kL2, L"200")
+        .Type(kB1, L"100")
+        .Type(kB2, L"-100")
+        .Click(IDC_WEITER)
+        .Answer(kGreaterThanZero)
+        .In(kInput)
+        .Check([](DialogView& v) { EXPECT_EQ(v.FocusId(), kB2); })
+        .Type(kB2, L"100")
+        .Type(kL2, L"0")
+        .Click(IDC_WEITER)
+        .Answer(L"Die Länge des Sparren und der Felder müssen definiert sein!")
+        .In(kInput)
+        .Check([](DialogView& v) { EXPECT_EQ(v.FocusId(), kL2); })
+        .PressEscape();
+    EXPECT_TRUE(p.Command(32827));
+    EXPECT_TRUE(user.Done());
+}

@@ -141,6 +141,8 @@ TEST(TwoSpanFormulas, TheLiveLoadMustActInsideBothSpans) {
     EXPECT_FALSE(TwoSpanLiveLoadRecord(p, 1.0, 2.5, r)) << "at the shorter span";
     EXPECT_FALSE(TwoSpanLiveLoadRecord(p, 1.0, 2.5 - 5e-7, r));
     EXPECT_FALSE(TwoSpanLiveLoadRecord(p, 1.0, 0.0, r));
+    // Below the foot: the support moment would come out with the wrong sign.
+    EXPECT_FALSE(TwoSpanLiveLoadRecord(p, 1.0, -1.0, r));
     EXPECT_TRUE(TwoSpanLiveLoadRecord(p, 1.0, 2.49, r));
 }
 

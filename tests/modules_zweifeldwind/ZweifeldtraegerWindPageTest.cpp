@@ -97,6 +97,35 @@ TEST_F(TwoSpanPage, MissingSpansOrWidthsAreRefused) {
     }
 }
 
+// A width below zero is refused when the field is left and on "Weiter"; so is a live-load
+// height of zero or below (h = -1 m gave a support moment of the wrong sign).
+TEST_F(TwoSpanPage, NegativeWidthsAndHeightsAreRefused) {
+    const wchar_t* const kGreaterThanZero = L"Bitte geben Sie einen Wert größer als 0 ein.";
+    CZweifeldtraegerWinsogAnprallPosition* p = MakePost();
+    p->m_dFeldbreiteLinks = -1.0;
+    Open(p);
+    ScriptedUser user;
+    user.In(kInput)
+        .Click(IDC_WEITER)
+        .Answer(kGreaterThanZero)
+        .In(kInput)
+        .Check([](DialogView& v) { EXPECT_EQ(v.FocusId(), kB1); })
+        .Type(kB1, L"120")
+        .Type(1004, L"-50")
+        .Focus(kB1)
+        .Answer(kGreaterThanZero)
+        .In(kInput)
+        .Check([](DialogView& v) { EXPECT_EQ(v.FocusId(), 1004); })
+        .Type(1004, L"120")
+        .Click(1327)
+        .Type(1010, L"-100")
+        .Click(IDC_WEITER)
+        .Answer(kGreaterThanZero)
+        .In(kInput)
+        .Check([](DialogView& v) { EXPECT_EQ(v.FocusId(), 1010); });
+    RunRefused(user);
+}
+
 TEST_F(TwoSpanPage, ALiveLoadAtTheHeightOfTheShorterSpanIsRefused) {
     CZweifeldtraegerWinsogAnprallPosition* p = MakePost();
     p->m_Lastfall.m_nKind = kLoadCaseLiveLoad;

@@ -124,14 +124,12 @@ void SideView(QPainter& p, double pitchDegrees, const QString& label) {
     p.drawText(QPointF(baseX + 14, baseY - 8), label);
 }
 
-QImage Sketch(double pitchDegrees, const QString& pitchLabel, const QString& title) {
+// The sketches carry no words of a language: the page's caption names the module.
+QImage Sketch(double pitchDegrees, const QString& pitchLabel) {
     QImage img(kWidth, kHeight, QImage::Format_RGB888);
     img.fill(kPaper);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    Font(p, 10, true);
-    p.setPen(kInk);
-    p.drawText(QRectF(6, 2, kWidth - 12, 14), Qt::AlignLeft, title);
     FrontView(p, 26);
     SideView(p, pitchDegrees, pitchLabel);
     return img;
@@ -146,9 +144,9 @@ int main(int argc, char** argv) {
     }
     QGuiApplication app(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    bool ok = Sketch(60.0, QStringLiteral("α"), QStringLiteral("Riegel im Schrägdach"))
-                  .save(folder + QStringLiteral("/296_glass_load_roof.png"));
-    ok = Sketch(90.0, QStringLiteral("90°"), QStringLiteral("Riegel der Vertikalfassade"))
+    bool ok =
+        Sketch(60.0, QStringLiteral("α")).save(folder + QStringLiteral("/296_glass_load_roof.png"));
+    ok = Sketch(90.0, QStringLiteral("90°"))
              .save(folder + QStringLiteral("/302_glass_load_facade.png")) &&
          ok;
     return ok ? 0 : 1;
