@@ -29,13 +29,6 @@ wchar_t FoldCase(wchar_t c) {
     return c == 0x1E9E ? wchar_t(0xDF) : WideToLower(c);
 }
 
-std::wstring FoldText(const std::wstring& text) {
-    std::wstring folded(text);
-    for (wchar_t& c : folded)
-        c = FoldCase(c);
-    return folded;
-}
-
 } // namespace
 
 bool IsPrefixNoCase(const std::wstring& prefix, const std::wstring& text) {
@@ -60,13 +53,8 @@ CPlz::CPlz(std::vector<CPlzRecord> table, CWnd* parent)
 void CPlz::MapHandlers() {
     // The codes as wide text once, not at every keystroke.
     m_PlzText.reserve(m_Table.size());
-    m_PlzFolded.reserve(m_Table.size());
-    m_NameFolded.reserve(m_Table.size());
-    for (const CPlzRecord& record : m_Table) {
+    for (const CPlzRecord& record : m_Table)
         m_PlzText.push_back(Utf8ToWide(record.m_strPlz));
-        m_PlzFolded.push_back(FoldText(m_PlzText.back()));
-        m_NameFolded.push_back(FoldText(record.m_strOrt.str()));
-    }
     m_Rows.resize(m_Table.size());
     MapControl(EN_CHANGE, kPlzEdit, [this] { OnPlzChanged(); });
     MapControl(EN_CHANGE, kNameEdit, [this] { OnNameChanged(); });
@@ -114,22 +102,23 @@ const ListCtrlRow* CPlz::RowOf(size_t index) {
 }
 
 void CPlz::FilterByPlz(const CString& text) {
-    Fill(text, m_PlzFolded);
-}
-
-void CPlz::FilterByName(const CString& text) {
-    Fill(text, m_NameFolded);
-}
-
-void CPlz::Fill(const CString& text, const std::vector<std::wstring>& folded) {
     m_List.DeleteAllItems();
     if (text.IsEmpty())
         return;
-    // Folded once here, so that each place costs a plain comparison.
-    const std::wstring prefix = FoldText(text.str());
     std::vector<const ListCtrlRow*> rows;
     for (size_t i = 0; i < m_Table.size(); ++i)
-        if (folded[i].compare(0, prefix.size(), prefix) == 0)
+        if (IsPrefixNoCase(text.str(), m_PlzText[i]))
+            rows.push_back(RowOf(i));
+    m_List.InsertItems(0, rows.data(), rows.size());
+}
+
+void CPlz::FilterByName(const CString& text) {
+    m_List.DeleteAllItems();
+    if (text.IsEmpty())
+        return;
+    std::vector<const ListCtrlRow*> rows;
+    for (size_t i = 0; i < m_Table.size(); ++i)
+        if (IsPrefixNoCase(text.str(), m_Table[i].m_strOrt.str()))
             rows.push_back(RowOf(i));
     m_List.InsertItems(0, rows.data(), rows.size());
 }

@@ -41,15 +41,10 @@ private:
     const ListCtrlRow* RowOf(size_t index);
     // Takes the selected row as the chosen place; false when no row is selected.
     bool TakeSelection();
-    // Lists the places whose folded key begins with the folded text (empty text: none).
-    void Fill(const CString& text, const std::vector<std::wstring>& folded);
 
     bool m_bFromProvider;
     // The postal codes of m_Table as wide text.
     std::vector<std::wstring> m_PlzText;
-    // The postal codes and the place names of m_Table with their case folded.
-    std::vector<std::wstring> m_PlzFolded;
-    std::vector<std::wstring> m_NameFolded;
     // The list rows of m_Table, made as they are first needed.
     std::vector<ListCtrlRow> m_Rows;
 };
