@@ -165,6 +165,20 @@ TEST(PlzDialog, FilterByPlaceIgnoresCaseOfEveryLetter) {
         EXPECT_FALSE(RunPlz(out));
         EXPECT_TRUE(user.Done());
     }
+    // A text longer than a whole name does not list it.
+    ScriptedUser user;
+    user.In(CPlz::kTemplateId)
+        .Type(kName, L"KIEL")
+        .Check([](DialogView& v) {
+            ASSERT_EQ(v.Count(kList), 1);
+            EXPECT_EQ(v.Cell(kList, 0, 1), CString(L"Kiel"));
+        })
+        .Type(kName, L"kiele")
+        .Check([](DialogView& v) { EXPECT_EQ(v.Count(kList), 0); })
+        .Click(2);
+    CPlzRecord out;
+    EXPECT_FALSE(RunPlz(out));
+    EXPECT_TRUE(user.Done());
     // "ss" is not "ß": the comparison goes character by character.
     EXPECT_FALSE(IsPrefixNoCase(L"weiss", L"Weißenfels"));
     EXPECT_TRUE(IsPrefixNoCase(L"", L"Kiel"));
