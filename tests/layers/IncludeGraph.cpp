@@ -54,7 +54,9 @@ FolderGraph ScanIncludes(const fs::path& root, const std::set<std::string>& skip
     for (auto it = fs::recursive_directory_iterator(base); it != fs::recursive_directory_iterator();
          ++it) {
         const std::string rel = fs::relative(it->path(), base).generic_string();
-        if (it->is_directory() && (Skipped(rel, skip) || rel.front() == '.')) {
+        // Build folders (with their CMakeCache.txt) are no source folders, wherever they are.
+        if (it->is_directory() && (Skipped(rel, skip) || rel.front() == '.' ||
+                                   fs::exists(it->path() / "CMakeCache.txt"))) {
             it.disable_recursion_pending();
             continue;
         }

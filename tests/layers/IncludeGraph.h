@@ -28,7 +28,8 @@ struct FolderGraph {
     std::map<std::pair<std::string, std::string>, Arrow> arrows;
 };
 
-// Reads every .h/.cpp below root, except the folders in skip (relative to root). A quoted
+// Reads every .h/.cpp/.inc below root, except the folders in skip (relative to root), hidden
+// folders and build folders. A quoted
 // include is taken relative to the including file first, then to the root; includes that
 // name no file of the tree (system and Qt headers) are left out.
 FolderGraph ScanIncludes(const std::filesystem::path& root, const std::set<std::string>& skip);

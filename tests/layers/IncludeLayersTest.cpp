@@ -62,8 +62,13 @@ TEST_F(TreeFixture, CircleNamesItsFoldersAndTheIncludesThatCloseIt) {
 TEST_F(TreeFixture, SkippedFoldersAreNeitherReadNorCounted) {
     Write("core/A.h", "#include \"tests/T.h\"\n");
     Write("tests/T.h", "#include \"core/A.h\"\n");
+    // A build folder anywhere, and a hidden one.
+    Write("out/CMakeCache.txt", "");
+    Write("out/gen/G.h", "#include \"core/A.h\"\n");
+    Write(".cache/C.h", "#include \"core/A.h\"\n");
     const layers::FolderGraph g = layers::ScanIncludes(root_, {"tests"});
     EXPECT_TRUE(g.arrows.empty());
+    EXPECT_EQ(g.folders, (std::set<std::string>{"core"}));
 }
 
 // The source folders stand in layers: no folder includes a folder that includes it back.
