@@ -728,8 +728,8 @@ TEST_F(Lastannahmen, TheCoefficientHelpOpensTheDeliveredDocumentOfEachLanguage) 
     OverrideModuleFileName(CString());
 }
 
-// Without a coefficient document "?" does nothing; when no program shows the document the
-// message says so and names it.
+// Without a coefficient document "?" does nothing; of several it takes the first by name, and
+// when no program shows it the message says so and names it.
 TEST_F(Lastannahmen, TheCoefficientHelpIsSilentWithoutADocumentAndSaysWhenNoViewerShowsIt) {
     const std::string program = m_home.root + "/Kavero Programm";
     ScopedTestHome::Run("mkdir -p '" + program + "/infos'");
@@ -743,7 +743,7 @@ TEST_F(Lastannahmen, TheCoefficientHelpIsSilentWithoutADocumentAndSaysWhenNoView
     const std::wstring notShown =
         L"Konnte die Hilfe nicht öffnen!\nKein Programm konnte das Dokument anzeigen; ist ein "
         L"PDF-Betrachter installiert?\nDokument: " +
-        (pm::CPathManager::GetInstance().GetInfosDir() + L"cpWind.pdf").str();
+        (pm::CPathManager::GetInstance().GetInfosDir() + L"cp_roof.pdf").str();
     la::CLastDat loads;
     ScriptedUser user;
     user.In(kDialog)
@@ -753,7 +753,10 @@ TEST_F(Lastannahmen, TheCoefficientHelpIsSilentWithoutADocumentAndSaysWhenNoView
             EXPECT_TRUE(opened.empty());
             EXPECT_EQ(v.TemplateId(), UINT(kDialog));
         })
-        .Do([&] { ScopedTestHome::WriteFile(program + "/infos/cpWind.pdf", "%PDF-1.4\n"); })
+        .Do([&] {
+            ScopedTestHome::WriteFile(program + "/infos/cp_wall.pdf", "%PDF-1.4\n");
+            ScopedTestHome::WriteFile(program + "/infos/cp_roof.pdf", "%PDF-1.4\n");
+        })
         .Click(1315)
         .Answer(notShown.c_str())
         .In(kDialog)
@@ -763,7 +766,8 @@ TEST_F(Lastannahmen, TheCoefficientHelpIsSilentWithoutADocumentAndSaysWhenNoView
     EXPECT_TRUE(user.Done());
     SetShellOpenHandler(old);
     OverrideModuleFileName(CString());
-    EXPECT_EQ(opened.size(), 1u);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].Find(L"/infos/cp_roof.pdf"), -1);
 }
 
 } // namespace
