@@ -83,7 +83,8 @@ int CConnection::OnProgress(void* connection) {
 
 void CConnection::Close() {
     if (m_db) {
-        sqlite3_close(m_db);
+        // A statement still open keeps the connection until it is finalized.
+        sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
 }

@@ -1,12 +1,10 @@
 #include "loads/dialogs/DialogLastannahmenBw.h"
 
-#include "core/PathManager.h"
+#include "core/InfoDocuments.h"
 #include "loads/dialogs/DialogWindGeschwindigkeit.h"
 #include "loads/dialogs/LoadPageControls.h"
 #include "loads/LastannahmenBwModell.h"
 #include "platform/MessageBox.h"
-#include "platform/Shell.h"
-#include "platform/System.h"
 
 namespace {
 constexpr int IDC_PRESSURE = 1107;
@@ -63,8 +61,5 @@ void DialogLastannahmenBw::OnHelp() {
 }
 
 void OpenPressureCoefficientHelp() {
-    const CString dir = pm::CPathManager::GetInstance().GetInfosDir();
-    const std::vector<CString> found = FindFiles(dir, L"cp*.pdf");
-    if (!found.empty())
-        ShellOpenDocument(dir + found.front());
+    OpenInfoDocument(L"cp", false);
 }

@@ -27,5 +27,6 @@ private:
     CLastannahmenBwModell* m_pModel;
 };
 
-// Opens the first "cp*.pdf" of the help-documents folder; nothing when there is none.
+// Opens the document "cp*.pdf" of the program's language from the help-documents folder;
+// nothing when there is none, a message when no program shows it.
 void OpenPressureCoefficientHelp();

@@ -405,6 +405,10 @@ TEST(SheetLayout, EveryModuleSheetFitsItsPageInEveryLanguage) {
             for (const std::string& fault : Faults(calls, Printable(kPrinterDpi)))
                 ADD_FAILURE() << fault;
         }
+        // The profile put in after an earlier program's end saved the catalogue is ours.
+        for (mos::IItem* item : GetMontanCatalogue())
+            item->Destroy();
+        GetMontanCatalogue().clear();
     }
 }
 

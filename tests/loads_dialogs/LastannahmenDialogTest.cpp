@@ -3,6 +3,8 @@
 #include "LoadDialogTestSupport.h"
 
 #include "core/Helpers.h"
+#include "core/LanguageManager.h"
+#include "core/PathManager.h"
 
 #include "loads/dialogs/DialogWindGeschwindigkeit.h"
 #include "loads/dialogs/Lastannahmen.h"
@@ -17,6 +19,7 @@
 #include "loads/LastDatSpec.h"
 #include "loads/SchneelastModell.h"
 #include "loads/WindGeschwindigkeitModell.h"
+#include "platform/Encoding.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
 #include "platform/System.h"
@@ -690,17 +693,57 @@ TEST_F(Lastannahmen, TheModelsLetGoOfTheWorkingDataWhenTheRunEnds) {
     }
 }
 
-// "?" of the entered values opens the first "cp*.pdf" of the help folder, and nothing
-// without one.
-TEST_F(Lastannahmen, TheCoefficientHelpIsTheFirstMatchingDocument) {
+// "?" of the entered values opens the delivered coefficient document of the program's
+// language.
+TEST_F(Lastannahmen, TheCoefficientHelpOpensTheDeliveredDocumentOfEachLanguage) {
+    const std::string program = KV_PROGRAM_DIR;
+    OverrideModuleFileName(CString((program + "/Kavero").c_str()));
+    std::vector<std::wstring> opened;
+    auto old = SetShellOpenHandler([&](const CString& url) {
+        opened.push_back(url.str());
+        return true;
+    });
+    const struct {
+        int language;
+        const char* document;
+    } cases[] = {{0, "cpWind.pdf"}, {1, "cpWindEN.pdf"}, {3, "cpWindFR.pdf"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.document);
+        CLanguageManager::Instance().SetLanguage(c.language);
+        opened.clear();
+        la::CLastDat loads;
+        ScriptedUser user;
+        user.In(kDialog).Click(kModeSpecified).Click(1315).PressEscape();
+        std::wstring err;
+        EXPECT_FALSE(RunOn(kPost, loads, err));
+        EXPECT_TRUE(user.Done());
+        ASSERT_EQ(opened.size(), 1u);
+        const std::wstring tail = Utf8ToWide("/infos/" + std::string(c.document));
+        ASSERT_GE(opened[0].size(), tail.size());
+        EXPECT_EQ(opened[0].substr(opened[0].size() - tail.size()), tail) << WideToUtf8(opened[0]);
+        EXPECT_TRUE(FileExists(CString((program + "/infos/" + c.document).c_str())));
+    }
+    CLanguageManager::Instance().SetLanguage(0);
+    SetShellOpenHandler(old);
+    OverrideModuleFileName(CString());
+}
+
+// Without a coefficient document "?" does nothing; of several it takes the first by name, and
+// when no program shows it the message says so and names it.
+TEST_F(Lastannahmen, TheCoefficientHelpIsSilentWithoutADocumentAndSaysWhenNoViewerShowsIt) {
     const std::string program = m_home.root + "/Kavero Programm";
     ScopedTestHome::Run("mkdir -p '" + program + "/infos'");
+    ScopedTestHome::WriteFile(program + "/infos/other.pdf", "%PDF-1.4\n");
     OverrideModuleFileName(CString((program + "/Kavero").c_str()));
     std::vector<CString> opened;
     auto old = SetShellOpenHandler([&](const CString& url) {
         opened.push_back(url);
-        return true;
+        return false;
     });
+    const std::wstring notShown =
+        L"Konnte die Hilfe nicht öffnen!\nKein Programm konnte das Dokument anzeigen; ist ein "
+        L"PDF-Betrachter installiert?\nDokument: " +
+        (pm::CPathManager::GetInstance().GetInfosDir() + L"cp_roof.pdf").str();
     la::CLastDat loads;
     ScriptedUser user;
     user.In(kDialog)
@@ -713,9 +756,10 @@ TEST_F(Lastannahmen, TheCoefficientHelpIsTheFirstMatchingDocument) {
         .Do([&] {
             ScopedTestHome::WriteFile(program + "/infos/cp_wall.pdf", "%PDF-1.4\n");
             ScopedTestHome::WriteFile(program + "/infos/cp_roof.pdf", "%PDF-1.4\n");
-            ScopedTestHome::WriteFile(program + "/infos/other.pdf", "%PDF-1.4\n");
         })
         .Click(1315)
+        .Answer(notShown.c_str())
+        .In(kDialog)
         .PressEscape();
     std::wstring err;
     EXPECT_FALSE(RunOn(kPost, loads, err));
