@@ -4,6 +4,7 @@
 constexpr unsigned IDS_LD_INVALID_VALUE = 61447;
 constexpr unsigned IDS_LD_OUTSIDE_SIDE = 61452;
 constexpr unsigned IDS_LD_MISSING_LENGTHS = 61457;
+constexpr unsigned IDS_LD_BRITISH_NO_DATA = 40203;
 constexpr unsigned IDS_LD_STANDARD_DE = 41401;
 constexpr unsigned IDS_LD_STANDARD_GB = 41402;
 constexpr unsigned IDS_LD_STANDARD_NL = 41403;

@@ -1,5 +1,6 @@
 #include "loads/dialogs/DialogLastAnnahmen.h"
 
+#include "core/Helpers.h"
 #include "loads/dialogs/InfoPictures.h"
 #include "loads/dialogs/Lastannahmen.h"
 #include "loads/dialogs/LoadPageControls.h"
@@ -10,6 +11,7 @@
 #include "loads/LastDat.h"
 #include "loads/LastDatDE.h"
 #include "loads/LastDatNL.h"
+#include "loads/LoadDialogStrings.h"
 #include "platform/ui/Rect.h"
 
 namespace {
@@ -117,6 +119,11 @@ bool CDialogLastAnnahmen::Validate() {
 bool CDialogLastAnnahmen::CheckEvaluation() {
     if (!m_pAuswahl->IsCountryRule())
         return true;
+    if (m_pAuswahl->GetArea() == la::kCountryGB) {
+        // The British rule holds no wind values: taken, it would mean no wind load at all.
+        RefusePageField(*this, IDC_MODE_SPECIFIED, LoadResString(IDS_LD_BRITISH_NO_DATA));
+        return false;
+    }
     const la::ILastDat* data = nullptr;
     uint32_t kind = kElementFacade;
     CEavDialog* page = CountryPage();

@@ -69,7 +69,6 @@ bool RunLastannahmen(uint32_t elementKind, const double* L, const double* B1, co
     la::CLastDatSpec spec;
     la::CLastDatDE de;
     la::CLastDatNL nl;
-    la::CLastDatGB gb;
     const la::ILastDat* current = loads.GetData();
     if (dynamic_cast<const la::CLastDatSpec*>(current))
         spec.CopyFrom(current);
@@ -77,8 +76,6 @@ bool RunLastannahmen(uint32_t elementKind, const double* L, const double* B1, co
         de.CopyFrom(current);
     if (dynamic_cast<const la::CLastDatNL*>(current))
         nl.CopyFrom(current);
-    if (dynamic_cast<const la::CLastDatGB*>(current))
-        gb.CopyFrom(current);
 
     AttachedModels models(loads, elementKind, L, B1, B2, post, spec, de, nl);
     if (dialog.DoModal() != IDOK)
@@ -94,8 +91,10 @@ bool RunLastannahmen(uint32_t elementKind, const double* L, const double* B1, co
             loads.SetData(de);
             break;
         case la::kCountryGB:
-            loads.SetData(gb);
-            break;
+            // British data hold no wind values and would count as no wind load: the user
+            // is sent to the entered values instead, and nothing is taken.
+            errText = LoadResString(IDS_LD_BRITISH_NO_DATA);
+            return false;
         case la::kCountryNL:
             loads.SetData(nl);
             break;

@@ -182,12 +182,6 @@ TEST_F(Lastannahmen, EveryModeOfEveryCountryConfirmedAndCancelled) {
          }},
         {"GB none", la::kCountryGB, kModeNone, [](ScriptedUser&) {},
          [](const la::CLastDat& h) { EXPECT_EQ(h.GetType(), la::kTypeNone); }},
-        // The British rule has no data: the holder becomes empty.
-        {"GB rule", la::kCountryGB, kModeCountry, [](ScriptedUser&) {},
-         [](const la::CLastDat& h) {
-             EXPECT_EQ(h.GetType(), la::kTypeNone);
-             EXPECT_TRUE(dynamic_cast<const la::CLastDatNone*>(h.GetData()));
-         }},
         {"GB values", la::kCountryGB, kModeSpecified,
          [](ScriptedUser& u) { u.Type(kQ, L"0,75").Type(kCp, L"1,5"); },
          [](const la::CLastDat& h) {
@@ -313,8 +307,11 @@ TEST_F(Lastannahmen, AGermanPositionOpensInItsModeAndShowsDefaultDataOnTheRule) 
     EXPECT_TRUE(user.Done());
 }
 
-TEST_F(Lastannahmen, ABritishPositionHasNoRulePageAndItsRuleLeavesNoData) {
-    la::CLastDat loads = Holder(la::kCountryGB, la::CLastDatNone());
+// The British rule has no wind data: confirming it is refused, so that it never stands for a
+// silent zero wind load, and the user is sent to the entered values.
+TEST_F(Lastannahmen, ABritishPositionHasNoRulePageAndItsRuleIsRefused) {
+    la::CLastDat loads = Holder(la::kCountryGB, Spec(0.7, 0.9));
+    const la::CLastDat before = loads;
     ScriptedUser user;
     user.In(kDialog)
         .Check([](DialogView& v) {
@@ -327,15 +324,32 @@ TEST_F(Lastannahmen, ABritishPositionHasNoRulePageAndItsRuleLeavesNoData) {
             EXPECT_FALSE(v.Exists(kZ)) << "no country page exists for Great Britain";
             EXPECT_FALSE(v.Visible(kQ));
         })
+        .Click(kOk)
+        .Answer(L"Für British Standard liegen keine Winddaten vor. Bitte geben Sie "
+                L"Geschwindigkeitsdruck und Beiwert direkt ein!")
+        .Check([](DialogView& v) { EXPECT_EQ(v.TemplateId(), UINT(kDialog)); })
+        .Click(kModeSpecified)
+        .Type(kQ, L"0,75")
+        .Type(kCp, L"1,5")
         .Click(kOk);
     std::wstring err;
     EXPECT_TRUE(RunOn(kPost, loads, err));
     EXPECT_TRUE(user.Done());
-    EXPECT_EQ(loads.GetType(), la::kTypeNone);
+    EXPECT_EQ(loads.GetType(), la::kTypeSpecified);
+    EXPECT_TRUE(loads.GetData()->IsEqual(SpecPtr(0.75, 1.5)));
+
+    // Cancelled after the refusal, the position keeps what it had.
+    la::CLastDat kept = before;
     ScriptedUser again;
-    again.In(kDialog).Check([](DialogView& v) { EXPECT_TRUE(v.Checked(kModeNone)); }).PressEscape();
-    EXPECT_FALSE(RunOn(kPost, loads, err));
+    again.In(kDialog)
+        .Click(kModeCountry)
+        .Click(kOk)
+        .Answer(L"Für British Standard liegen keine Winddaten vor. Bitte geben Sie "
+                L"Geschwindigkeitsdruck und Beiwert direkt ein!")
+        .PressEscape();
+    EXPECT_FALSE(RunOn(kPost, kept, err));
     EXPECT_TRUE(again.Done());
+    EXPECT_TRUE(kept.IsEqual(before));
 }
 
 TEST_F(Lastannahmen, ADutchPositionOfEnteredValuesOpensOnThem) {
