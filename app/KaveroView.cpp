@@ -1,12 +1,12 @@
 #include "app/KaveroView.h"
 
-#include "app/PictureText.h"
 #include "app/PrintFrame.h"
-#include "app/PrintLines.h"
 #include "core/Helpers.h"
 #include "core/Variante.h"
-#include "platform/Version.h"
 #include "platform/ui/DC.h"
+#include "platform/Version.h"
+#include "ui/PictureText.h"
+#include "ui/PrintLines.h"
 
 CKaveroView* g_pActiveView = nullptr;
 

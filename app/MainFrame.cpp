@@ -1,13 +1,12 @@
 #include "app/MainFrame.h"
 
-#include "app/HelpDocuments.h"
 #include "app/KaveroView.h"
 #include "app/OptionsDialog.h"
 #include "core/Helpers.h"
 #include "core/InfoDocuments.h"
 #include "core/Variante.h"
-#include "platform/MessageBox.h"
 #include "platform/frame/WinApp.h"
+#include "platform/MessageBox.h"
 #include "project/ArdolitPosition.h"
 #include "project/Auftrag.h"
 #include "project/EinfeldtraegerPosition.h"
@@ -18,6 +17,7 @@
 #include "project/WaermedehnungPosition.h"
 #include "project/ZweifeldtraegerLFPosition.h"
 #include "project/ZweifeldtraegerPosition.h"
+#include "ui/HelpDocuments.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The options dialog as the main frame sees it: created, shown once and released.
-#include "app/ObjectBase.h"
+#include "core/ObjectBase.h"
 
 namespace kavero {
 

@@ -3,9 +3,9 @@
 #include "app/FolderBrowser.h"
 #include "core/AreaManager.h"
 #include "core/LanguageManager.h"
-#include "core/LastDatManager.h"
 #include "core/MassManager.h"
 #include "core/PathManager.h"
+#include "loads/LastDatManager.h"
 
 namespace kavero {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Presenter of the options dialog: holds the edited settings and applies them.
-#include "app/ObjectBase.h"
 #include "app/ViewOptions.h"
+#include "core/ObjectBase.h"
 #include "platform/String.h"
 
 #include <cstdint>

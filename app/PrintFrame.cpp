@@ -1,7 +1,6 @@
 #include "app/PrintFrame.h"
 
 #include "app/KaveroView.h"
-#include "app/PrintLines.h"
 #include "app/RunSeams.h"
 #include "core/Helpers.h"
 #include "core/Variante.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/DC.h"
 #include "project/Auftrag.h"
 #include "project/Position.h"
+#include "ui/PrintLines.h"
 
 #include <algorithm>
 #include <vector>

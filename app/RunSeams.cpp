@@ -4,12 +4,12 @@
 #include "app/KaveroApp.h"
 #include "app/StartDialog.h"
 #include "core/Helpers.h"
-#include "database/ProfileManagerDialog.h"
+#include "database/dialogs/ProfileManagerDialog.h"
 #include "modules/waermedehnung/ErgebnisseWaermedehnung.h"
 #include "platform/frame/FileDialog.h"
-#include "project/AuftragOeffnenDialog.h"
+#include "project/dialogs/AuftragOeffnenDialog.h"
 #include "steel/dialogs/DialogMontanstahl.h"
-#include "wizard/EavDialog.h"
+#include "ui/EavDialog.h"
 #include "wizard/GUIManager.h"
 
 RunSeams DefaultRunSeams() {

@@ -1,10 +1,10 @@
 #include "app/StartDialog.h"
 
-#include "app/PictureText.h"
 #include "core/Helpers.h"
 #include "core/Variante.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/DC.h"
+#include "ui/PictureText.h"
 
 CStartDialog::CStartDialog(CWnd* parent) : CDialog(kTemplateId, parent) {}
 

@@ -1,6 +1,6 @@
 #include "database/KaveroDataRecord.h"
 
-#include "app/WinBmpEx.h"
+#include "core/WinBmpEx.h"
 #include "platform/Dib.h"
 #include "platform/Png.h"
 #include "platform/ui/PngDecoder.h"

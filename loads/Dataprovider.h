@@ -1,6 +1,6 @@
 #pragma once
 // The provider of the postal-code records: reads the packed database once and keeps its rows.
-#include "app/ObjectBase.h"
+#include "core/ObjectBase.h"
 #include "loads/PlzRecord.h"
 #include "platform/String.h"
 

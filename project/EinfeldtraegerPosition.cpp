@@ -1,7 +1,7 @@
 #include "project/EinfeldtraegerPosition.h"
 
 #include "core/Helpers.h"
-#include "core/LastDatManager.h"
+#include "loads/LastDatManager.h"
 #include "platform/Archive.h"
 #include "project/ProjectStrings.h"
 #include "project/SeriesLists.h"

@@ -1,13 +1,13 @@
 #include "steel/MosPicture.h"
 
-#include "app/WinBmpEx.h"
+#include "core/WinBmpEx.h"
 #include "steel/Item.h"
 
-#include "KERN/GEOM2/TQ_Arc.h"
 #include "KERN/drawing/TQ_Drawing.h"
 #include "KERN/drawing/TQ_EntArc.h"
 #include "KERN/drawing/TQ_EntLine.h"
 #include "KERN/drawing/TQ_XDataList.h"
+#include "KERN/GEOM2/TQ_Arc.h"
 #include "KERN/hatch/TQ_EntHatch.h"
 #include "KERN/hatch/TQ_HArcPath.h"
 #include "KERN/hatch/TQ_HLinePath.h"

@@ -2,7 +2,8 @@
 
 #include "core/Helpers.h"
 #include "core/Werkstoff.h"
-#include "modules/common/GlaslastParameter.h"
+#include "steel/GlaslastParameter.h"
+#include "steel/Item.h"
 
 #include <cmath>
 
@@ -97,4 +98,8 @@ double CalcSingleSpanRequiredI(const GlaslastParameter* record, double q) {
         return 0.0;
     double k = GlaslastFactorK(CWerkstoff::GetInstance().GetEModul(), record->f);
     return 0.3125 * q * std::pow(record->l, 4.0) * k * record->sinAlpha;
+}
+
+double GlassLoadRequiredIy(const mos::IItem& item, const GlaslastParameter& record) {
+    return record.PointLoadTerm() + CalcSingleSpanRequiredI(&record, item.GetArea() * 0.0079);
 }

@@ -7,6 +7,9 @@
 #include <vector>
 
 struct GlaslastParameter;
+namespace mos {
+class IItem;
+}
 
 // One list entry: its text and its item data (-1 where the list carries none).
 struct SteelListEntry {
@@ -44,3 +47,6 @@ RECT BitmapTargetInFrame(const RECT& frame, int w, int h, bool printer);
 // span l (m) under q (kN/m) within the deflection f (m), times sin alpha, with the E-modulus
 // of the program's current material; 0 without a record.
 double CalcSingleSpanRequiredI(const GlaslastParameter* record, double q);
+// The Iy (cm⁴) the item needs under the glass-load record: the two point loads and its own
+// weight (0.0079 kN/m per cm² of area).
+double GlassLoadRequiredIy(const mos::IItem& item, const GlaslastParameter& record);

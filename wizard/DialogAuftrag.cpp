@@ -5,13 +5,12 @@
 #include "platform/MessageBox.h"
 #include "platform/System.h"
 #include "project/Auftrag.h"
-#include "project/AuftragErstellenDialog.h"
+#include "project/dialogs/AuftragErstellenDialog.h"
+#include "project/dialogs/PositionOeffnenDialog.h"
 #include "project/Position.h"
-#include "project/PositionOeffnenDialog.h"
 #include "project/ProjectError.h"
+#include "ui/ShellSeams.h"
 #include "wizard/GUIManager.h"
-
-#include "app/KaveroView.h"
 
 namespace {
 constexpr UINT IDD_AUFTRAG = 130;
@@ -215,14 +214,14 @@ bool CDialogAuftrag::ApplyPosition() {
 }
 
 void CDialogAuftrag::HandHeaderToView() {
-    if (!g_pActiveView)
-        return;
-    g_pActiveView->m_PrintDate = m_Datum;
-    g_pActiveView->m_strProjektbezeichnung = m_strProjektbezeichnung;
-    g_pActiveView->m_strAuftragsnummer = m_strAuftragsnummer;
-    g_pActiveView->m_strFirma = m_strFirma;
-    g_pActiveView->m_strBearbeiter = m_strBearbeiter;
-    g_pActiveView->m_strPosition = m_strPositionsname;
+    SheetHeader header;
+    header.date = m_Datum;
+    header.projektbezeichnung = m_strProjektbezeichnung;
+    header.auftragsnummer = m_strAuftragsnummer;
+    header.firma = m_strFirma;
+    header.bearbeiter = m_strBearbeiter;
+    header.position = m_strPositionsname;
+    SetActiveViewHeader(header);
 }
 
 void CDialogAuftrag::OnWeiter() {

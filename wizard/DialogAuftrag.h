@@ -1,7 +1,7 @@
 #pragma once
 // The first page of the project wizard.
 #include "platform/DateTime.h"
-#include "wizard/EavDialog.h"
+#include "ui/EavDialog.h"
 #include "wizard/PositionFactories.h"
 #include "wizard/ProgrammTreeCtrl.h"
 

@@ -1,14 +1,14 @@
 #include "wizard/GUIManager.h"
 
-#include "app/KaveroView.h"
 #include "core/Helpers.h"
 #include "platform/Archive.h"
 #include "platform/File.h"
 #include "platform/MessageBox.h"
 #include "project/Auftrag.h"
+#include "project/dialogs/SaveAsDialog.h"
 #include "project/ProjectError.h"
-#include "project/SaveAsDialog.h"
-#include "wizard/EavDialog.h"
+#include "ui/EavDialog.h"
+#include "ui/ShellSeams.h"
 
 namespace {
 
@@ -123,16 +123,11 @@ CEavDialog* CGUIManager::GetPage(int index) const {
 
 void CGUIManager::SetViewPages(const ModulePages& pages) {
     m_viewPages = pages;
-    if (g_pActiveView) {
-        g_pActiveView->m_pInputPage = pages.input;
-        g_pActiveView->m_pResultPage = pages.result;
-        g_pActiveView->m_pSecondResultPage = pages.result2;
-    }
+    SetActiveViewPages(pages.input, pages.result, pages.result2);
 }
 
 void CGUIManager::SetViewModuleTitle(const CString& title) {
-    if (g_pActiveView)
-        g_pActiveView->m_strModulTitel = title;
+    SetActiveViewModuleTitle(title);
 }
 
 ModulePageBuilder CGUIManager::SetModuleBuilder(CalcModule module, ModulePageBuilder builder) {

@@ -1,5 +1,6 @@
 #pragma once
-// The pages of the calculation modules, as the GUI manager's builders make them.
+// The pages of the calculation modules, as the GUI manager's builders make them, and the
+// registry of the builders.
 #include "platform/String.h"
 
 #include <functional>
@@ -35,7 +36,9 @@ struct ModulePages {
 // Makes a module's pages; the caller owns them.
 using ModulePageBuilder = std::function<ModulePages()>;
 
-// The program's own builder of the module: empty pages until the module's pages exist.
+// The registry of the modules' builders, filled by the application at start.
+void SetDefaultModulePageBuilder(CalcModule module, ModulePageBuilder builder);
+// The module's registered builder; one of empty pages when none is registered.
 ModulePageBuilder DefaultModulePageBuilder(CalcModule module);
 
 // The module whose pages a position gets, by its type tests in the wizard's order; false for

@@ -4,8 +4,8 @@
 #include "platform/MessageBox.h"
 #include "project/Auftrag.h"
 #include "project/Position.h"
+#include "ui/EavDialog.h"
 #include "wizard/DialogAuftrag.h"
-#include "wizard/EavDialog.h"
 #include "wizard/GUIManager.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include "KERN/drawing/TQ_TabView.h"
 #include "KERN/drawing/TQ_TabVport.h"
 #include "KERN/fonts/TQ_IFont.h"
-#include "KERN/render/TQ_RenderView.h"
 
 #include <cstring>
 
@@ -377,19 +376,6 @@ TQ_C_IFont* TQ_C_Drawing::AddFont(const TQ_C_IFont& font) {
         return nullptr;
     }
     return clone;
-}
-
-bool TQ_C_Drawing::Render(TQ_C_RenderView& view) {
-    view.BeginRender();
-    bool result = true;
-    for (TQ_C_Entity* e : m_entities) {
-        view.CountEntity();
-        result = e->Draw(*this, view);
-        if (!result)
-            break;
-    }
-    view.EndRender();
-    return result;
 }
 
 TQ_C_TOType* TQ_C_Drawing::FindRecord(const TQ_C_Handle& h) const {

@@ -1,9 +1,8 @@
 #include "KERN/drawing/TQ_EntArc.h"
 
-#include "KERN/GEOM2/TQ_Arc.h"
 #include "KERN/drawing/TQ_OcsMatrix.h"
 #include "KERN/drawing/TQ_TabLineType.h"
-#include "KERN/render/TQ_RenderView.h"
+#include "KERN/GEOM2/TQ_Arc.h"
 
 #include "KERN/drawing/TQ_NewNoThrow.h"
 
@@ -21,21 +20,6 @@ void TQ_C_EntArc::SetArc(const TQ_C_Vec3& c, double r, double start, double end)
     radius = r;
     startAngle = start;
     endAngle = end;
-}
-
-bool TQ_C_EntArc::Draw(TQ_C_Drawing&, TQ_C_RenderView& view) const {
-    if (!view.IsVisible(*this))
-        return true;
-    const TQ_C_TabLineType* type = view.ResolveLineType(*this);
-    TQ_RenderModeScope mode(view, IsHighlighted());
-    TQ_C_Matrix4 m;
-    GetOcsMatrix(m);
-    m.Multiply(view.CurrentMatrix());
-    const TQ_C_Arc arc(centre, startAngle, endAngle, radius);
-    const std::int16_t colour = view.ResolveColor(*this, color);
-    if (TQ_IsPatterned(type))
-        return view.DrawArc(*this, m, *type, arc, colour);
-    return view.DrawCurve(*this, m, arc, colour);
 }
 
 TQ_C_Entity* TQ_C_EntArc::Clone() const {

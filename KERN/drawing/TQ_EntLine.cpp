@@ -1,8 +1,7 @@
 #include "KERN/drawing/TQ_EntLine.h"
 
-#include "KERN/GEOM2/TQ_Line.h"
 #include "KERN/drawing/TQ_TabLineType.h"
-#include "KERN/render/TQ_RenderView.h"
+#include "KERN/GEOM2/TQ_Line.h"
 
 #include "KERN/drawing/TQ_NewNoThrow.h"
 
@@ -18,18 +17,6 @@ TQ_C_EntLine::TQ_C_EntLine(TQ_C_TabLayer* layerRecord, TQ_C_TabLineType* lineTyp
 void TQ_C_EntLine::SetPoints(const TQ_C_Vec3& s, const TQ_C_Vec3& e) {
     start = s;
     end = e;
-}
-
-bool TQ_C_EntLine::Draw(TQ_C_Drawing&, TQ_C_RenderView& view) const {
-    if (!view.IsVisible(*this))
-        return true;
-    const TQ_C_TabLineType* type = view.ResolveLineType(*this);
-    TQ_RenderModeScope mode(view, IsHighlighted());
-    const std::int16_t colour = view.ResolveColor(*this, color);
-    const TQ_C_Matrix4& m = view.CurrentMatrix();
-    if (TQ_IsPatterned(type))
-        return view.DrawLine(*this, m, *type, start, end, colour);
-    return view.DrawSegment(*this, m, start, end, colour);
 }
 
 TQ_C_Entity* TQ_C_EntLine::Clone() const {

@@ -3,7 +3,7 @@
 // dialog's filters over all its places (the text change, the list refilled and painted).
 //   plz_benchmark [runs] [archive]
 #include "loads/Dataprovider.h"
-#include "loads/Plz.h"
+#include "loads/dialogs/Plz.h"
 #include "platform/Encoding.h"
 #include "platform/System.h"
 #include "platform/ui/UserInterface.h"

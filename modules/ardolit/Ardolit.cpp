@@ -1,6 +1,5 @@
 #include "modules/ardolit/Ardolit.h"
 
-#include "app/PrintLines.h"
 #include "core/Helpers.h"
 #include "core/MassManager.h"
 #include "database/SerieManager.h"
@@ -18,6 +17,7 @@
 #include "project/ArdolitPosition.h"
 #include "project/Auftrag.h"
 #include "project/PositionStore.h"
+#include "ui/PrintLines.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Input page of the fire-protection door construction.
 #include "platform/ui/Static.h"
-#include "wizard/EavDialog.h"
-#include "wizard/SerieAuswahlComboBox.h"
+#include "ui/EavDialog.h"
+#include "ui/SerieAuswahlComboBox.h"
 
 #include <memory>
 

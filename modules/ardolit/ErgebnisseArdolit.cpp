@@ -1,7 +1,5 @@
 #include "modules/ardolit/ErgebnisseArdolit.h"
 
-#include "app/KaveroApp.h"
-#include "app/KaveroView.h"
 #include "core/Helpers.h"
 #include "core/MassManager.h"
 #include "core/Werkstoff.h"
@@ -9,6 +7,7 @@
 #include "database/KaveroDataFile.h"
 #include "database/SerieManager.h"
 #include "platform/ui/DC.h"
+#include "ui/ShellSeams.h"
 
 #include <utility>
 
@@ -56,8 +55,7 @@ CString Number(double value) {
 } // namespace
 
 CErgebnisseArdolit::CErgebnisseArdolit(CWnd* parent) : CEavDialog(IDD_ERGEBNISSE_ARDOLIT, parent) {
-    if (CKaveroApp* app = GetKaveroApp())
-        m_pProfiles = &app->m_KaveroDataFile;
+    m_pProfiles = ApplicationProfileData();
     MapCommand(IDC_ARD_WEITER, [this] { EndDialog(kPageNext); });
     MapCommand(IDC_ARD_DRUCKEN, [this] { OnDrucken(); });
     MapControl(CBN_SELCHANGE, IDC_ARD_PROFILE, [this] { OnSelChangeProfil(); });
@@ -239,8 +237,7 @@ void CErgebnisseArdolit::OnBack() {
 }
 
 void CErgebnisseArdolit::OnDrucken() {
-    if (g_pActiveView)
-        g_pActiveView->PrintResult(FALSE);
+    PrintThroughActiveView(FALSE);
 }
 
 CRect CErgebnisseArdolit::PictureFrame() const {

@@ -2,7 +2,7 @@
 // The result page of the upper transom of a fire-protection door construction.
 #include "modules/ardolit/ArdolitFormulas.h"
 #include "modules/common/ProfilAuswahlComboBox.h"
-#include "wizard/EavDialog.h"
+#include "ui/EavDialog.h"
 
 class CKaveroDataFile;
 

@@ -1,8 +1,8 @@
 // The transom's half of the fire-protection door sheet.
-#include "app/PrintLines.h"
 #include "core/Helpers.h"
 #include "modules/ardolit/ErgebnisseArdolit.h"
 #include "platform/ui/DC.h"
+#include "ui/PrintLines.h"
 
 namespace {
 

@@ -59,6 +59,14 @@ bool DeflectionPageValidate(CDeflectionPageHolder& holder) {
     return holder->Validate();
 }
 
+bool DeflectionPageAccept(CDeflectionPageHolder& holder, double& paneLimit, double& totalLimit,
+                          double& factor) {
+    if (!DeflectionPageValidate(holder))
+        return false;
+    DeflectionPageGetValues(holder, paneLimit, totalLimit, factor);
+    return true;
+}
+
 void DestroyDeflectionPage(CDeflectionPageHolder& holder) {
     if (holder && holder->GetSafeHwnd())
         holder->DestroyWindow();

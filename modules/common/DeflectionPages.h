@@ -26,4 +26,8 @@ void DeflectionPageGetValues(CDeflectionPageHolder& holder, double& paneLimit, d
 // False with the page's message for invalid limits; without a page (Great Britain) false
 // with the message that the country has no deflection limits.
 bool DeflectionPageValidate(CDeflectionPageHolder& holder);
+// The page's values when it validates (DeflectionPageValidate, then DeflectionPageGetValues);
+// false, the values unchanged, when it refuses them.
+bool DeflectionPageAccept(CDeflectionPageHolder& holder, double& paneLimit, double& totalLimit,
+                          double& factor);
 void DestroyDeflectionPage(CDeflectionPageHolder& holder);

@@ -1,7 +1,7 @@
 #pragma once
 // The deflection child page of the input pages; the German and the Dutch page derive from it.
 #include "modules/common/DeflectionFormulas.h"
-#include "wizard/EavDialog.h"
+#include "ui/EavDialog.h"
 
 // Controls of the deflection pages.
 constexpr int IDC_DB_FAKTOR = 1005;

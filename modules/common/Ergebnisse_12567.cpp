@@ -1,18 +1,17 @@
 #include "modules/common/Ergebnisse_12567.h"
 
-#include "app/KaveroApp.h"
-#include "app/KaveroView.h"
 #include "core/Helpers.h"
 #include "core/MassManager.h"
 #include "core/Werkstoff.h"
 #include "database/DataManager.h"
 #include "database/KaveroDataFile.h"
 #include "database/SerieManager.h"
-#include "loads/InfoPictures.h"
+#include "loads/dialogs/InfoPictures.h"
 #include "modules/common/ResultFormulas.h"
 #include "modules/common/ResultSteelBranch.h"
 #include "project/Auftrag.h"
 #include "project/Position.h"
+#include "ui/ShellSeams.h"
 
 #include <utility>
 
@@ -61,8 +60,7 @@ CErgebnisse_12567::CErgebnisse_12567(CWnd* parent)
     : CEavDialog(IDD_ERGEBNISSE_12567, parent), m_strHw(L" - "),
       m_strArtikelLabel(Res(IDS_ARTIKELNUMMER_LABEL)) {
     InitLoadRecord(m_LoadRecord);
-    if (CKaveroApp* app = GetKaveroApp())
-        m_pProfiles = &app->m_KaveroDataFile;
+    m_pProfiles = ApplicationProfileData();
     MapCommand(IDC_BEENDEN, [this] { OnFinish(); });
     MapCommand(IDC_ERG_DRUCKEN, [this] { OnPrint(); });
     MapCommand(IDC_ERG_INFO_LAGER, [] { RunDialogInfoLager(); });
@@ -417,8 +415,7 @@ void CErgebnisse_12567::OnFinish() {
 
 void CErgebnisse_12567::OnPrint() {
     const CPosition* position = CurrentPosition();
-    if (g_pActiveView)
-        g_pActiveView->PrintResult(position && position->IsArdolit());
+    PrintThroughActiveView(position && position->IsArdolit());
 }
 
 CRect CErgebnisse_12567::PictureFrame() const {

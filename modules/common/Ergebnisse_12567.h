@@ -1,11 +1,11 @@
 #pragma once
 // The shared result page of the facade, window, door, roof and fire-protection members.
-#include "app/ColorStatic.h"
 #include "loads/BerechnungsErgebnis.h"
 #include "loads/DistributedValue.h"
 #include "loads/LoadRecord.h"
 #include "modules/common/ProfilAuswahlComboBox.h"
-#include "wizard/EavDialog.h"
+#include "ui/ColorStatic.h"
+#include "ui/EavDialog.h"
 
 class CKaveroDataFile;
 

@@ -1,5 +1,4 @@
 // The result half of the calculation sheet.
-#include "app/PrintLines.h"
 #include "core/Helpers.h"
 #include "database/KaveroDataFile.h"
 #include "modules/common/Ergebnisse_12567.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/DC.h"
 #include "project/Auftrag.h"
 #include "project/Position.h"
+#include "ui/PrintLines.h"
 
 #include <algorithm>
 #include <string>

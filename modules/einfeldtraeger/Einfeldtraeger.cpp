@@ -1,15 +1,14 @@
 #include "modules/einfeldtraeger/Einfeldtraeger.h"
 
-#include "app/HelpDocuments.h"
-#include "app/PrintLines.h"
 #include "core/Helpers.h"
 #include "core/MassManager.h"
 #include "database/SerieManager.h"
-#include "loads/Lastannahmen.h"
+#include "loads/dialogs/Lastannahmen.h"
 #include "loads/WindLoadContext.h"
 #include "loads/WindLoadDrivers.h"
 #include "modules/common/Ergebnisse_12567.h"
 #include "modules/common/FieldRefusal.h"
+#include "modules/common/SheetGrid.h"
 #include "modules/einfeldtraeger/AuflagerBilder.h"
 #include "modules/einfeldtraeger/EinfeldtraegerFormulas.h"
 #include "modules/member/MemberFormulas.h"
@@ -17,6 +16,8 @@
 #include "project/Auftrag.h"
 #include "project/EinfeldtraegerPosition.h"
 #include "project/PositionStore.h"
+#include "ui/HelpDocuments.h"
+#include "ui/PrintLines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -324,9 +325,8 @@ void CEinfeldtraeger::OnWeiter() {
     // A field that could not be taken keeps the page, with its message shown.
     if (!UpdateData(TRUE) || !AcceptFields(*this, FieldChecks()))
         return;
-    if (!DeflectionPageValidate(m_Durchbiegung))
+    if (!DeflectionPageAccept(m_Durchbiegung, m_dFSch, m_dFGes, m_dFaktor))
         return;
-    DeflectionPageGetValues(m_Durchbiegung, m_dFSch, m_dFGes, m_dFaktor);
     if (m_Lastfall.m_nKind == kLoadCaseLiveLoad) {
         if (IsPost()) {
             if (m_dStablaenge <= m_dNutzlastHoehe) {
@@ -368,22 +368,12 @@ bool CEinfeldtraeger::CalculateLoadCase(UINT loadCase, CBerechnungsErgebnis& res
 bool CEinfeldtraeger::Calculate(UINT& reportedCase) {
     CBerechnungsErgebnis R;
     CLoadRecord LR;
-    InitLoadRecord(LR);
-    if (m_Lastfall.m_nKind == kLoadCaseAutomatic) {
-        CBerechnungsErgebnis R1, R2;
-        CLoadRecord LR1, LR2;
-        if (!CalculateLoadCase(kLoadCaseWindPressure, R1, LR1) ||
-            !CalculateLoadCase(kLoadCaseWindSuction, R2, LR2))
-            return false;
-        const bool pressure = FirstGoverns(R1, R2);
-        R = pressure ? R1 : R2;
-        LR = pressure ? LR1 : LR2;
-        reportedCase = pressure ? kLoadCaseWindPressure : kLoadCaseWindSuction;
-    } else {
-        if (!CalculateLoadCase(m_Lastfall.m_nKind, R, LR))
-            return false;
-        reportedCase = m_Lastfall.m_nKind;
-    }
+    // No suction case after a refused pressure case.
+    const auto run = [this](UINT c, CBerechnungsErgebnis& r, CLoadRecord& lr) {
+        return CalculateLoadCase(c, r, lr);
+    };
+    if (!RunGoverningLoadCase(m_Lastfall.m_nKind, run, true, R, LR, reportedCase))
+        return false;
     double W = 0.0, I = 0.0;
     if (m_pResult)
         m_pResult->SelectProfile(m_cbSerie.GetSelectedSerie(), m_dStablaenge, R.requiredW,
@@ -397,12 +387,9 @@ bool CEinfeldtraeger::Calculate(UINT& reportedCase) {
 }
 
 void CEinfeldtraeger::PrintPage(CDC* dc, CRect& rect) {
-    const CSize xg = dc->GetTextExtent(CString(L"Xg"));
-    const int w = xg.cx, h = xg.cy;
-    const int x0 = rect.left + 2 * w;
-    const int xM = (rect.left + rect.right) / 2 + 2 * w;
-    const int y0 = rect.top + 3 * h;
-    auto row = [&](double k) { return static_cast<int>(y0 + k * h); };
+    const SheetGrid grid(dc, rect);
+    const int w = grid.w, h = grid.h, x0 = grid.x0, xM = grid.xM;
+    auto row = [&grid](double k) { return grid.Row(k); };
     const CMassManager& mass = CMassManager::Instance();
     const CString unit = mass.GetUnitText();
     const CAuflagerBilder& bilder = GetAuflagerBilder();

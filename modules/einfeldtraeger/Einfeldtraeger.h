@@ -9,8 +9,8 @@
 #include "modules/common/FieldChecks.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Static.h"
-#include "wizard/EavDialog.h"
-#include "wizard/SerieAuswahlComboBox.h"
+#include "ui/EavDialog.h"
+#include "ui/SerieAuswahlComboBox.h"
 
 #include <memory>
 #include <vector>

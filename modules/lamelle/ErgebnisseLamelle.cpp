@@ -1,14 +1,14 @@
 #include "modules/lamelle/ErgebnisseLamelle.h"
 
-#include "app/KaveroApp.h"
-#include "app/KaveroView.h"
-#include "app/PrintLines.h"
 #include "core/Helpers.h"
+#include "database/KaveroDataFile.h"
 #include "database/SerieManager.h"
 #include "loads/LastDat.h"
 #include "loads/LoadFormulas.h"
 #include "loads/WindLoadContext.h"
 #include "platform/MessageBox.h"
+#include "ui/PrintLines.h"
+#include "ui/ShellSeams.h"
 
 #include <algorithm>
 
@@ -62,8 +62,7 @@ std::wstring WithUnit(double v, const wchar_t* unit) {
 }
 
 const CKaveroDataFile* ProfileData() {
-    CKaveroApp* app = GetKaveroApp();
-    return app ? &app->m_KaveroDataFile : nullptr;
+    return ApplicationProfileData();
 }
 } // namespace
 
@@ -216,8 +215,7 @@ void CErgebnisseLamelle::OnPaint() {
 }
 
 void CErgebnisseLamelle::OnDrucken() {
-    if (g_pActiveView)
-        g_pActiveView->PrintResult(FALSE);
+    PrintThroughActiveView(FALSE);
 }
 
 void CErgebnisseLamelle::PrintPicture(CDC* dc, const CRect& rect) const {

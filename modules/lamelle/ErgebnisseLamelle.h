@@ -4,7 +4,7 @@
 #include "modules/lamelle/LamelleFormulas.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Static.h"
-#include "wizard/EavDialog.h"
+#include "ui/EavDialog.h"
 
 #include <string>
 

@@ -1,15 +1,14 @@
 #include "modules/lamelle/Lamelle.h"
 
-#include "app/PrintLines.h"
 #include "core/Helpers.h"
 #include "core/MassManager.h"
 #include "core/Werkstoff.h"
 #include "database/DataManager.h"
 #include "database/SerieManager.h"
+#include "loads/dialogs/Lastannahmen.h"
+#include "loads/dialogs/ZoneMaps.h"
 #include "loads/ILastDat.h"
-#include "loads/Lastannahmen.h"
 #include "loads/WindLoadContext.h"
-#include "loads/ZoneMaps.h"
 #include "modules/common/FieldRefusal.h"
 #include "modules/lamelle/ErgebnisseLamelle.h"
 #include "modules/lamelle/LamellaProfiles.h"
@@ -17,6 +16,7 @@
 #include "project/Auftrag.h"
 #include "project/LamellePosition.h"
 #include "project/PositionStore.h"
+#include "ui/PrintLines.h"
 
 #include <algorithm>
 

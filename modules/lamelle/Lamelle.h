@@ -5,7 +5,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Static.h"
-#include "wizard/EavDialog.h"
+#include "ui/EavDialog.h"
 
 #include <vector>
 

@@ -1,7 +1,5 @@
 #include "modules/riegelglaslast/Ergebnisse_3.h"
 
-#include "app/KaveroApp.h"
-#include "app/KaveroView.h"
 #include "core/Helpers.h"
 #include "core/MassManager.h"
 #include "core/Werkstoff.h"
@@ -13,6 +11,7 @@
 #include "platform/ui/DC.h"
 #include "project/Auftrag.h"
 #include "project/Position.h"
+#include "ui/ShellSeams.h"
 
 #include <utility>
 
@@ -66,8 +65,7 @@ CString Fmt(const wchar_t* format, double value) {
 } // namespace
 
 CErgebnisse_3::CErgebnisse_3(CWnd* parent) : CEavDialog(IDD_ERGEBNISSE_3, parent) {
-    if (CKaveroApp* app = GetKaveroApp())
-        m_pProfiles = &app->m_KaveroDataFile;
+    m_pProfiles = ApplicationProfileData();
     MapCommand(IDC_DRUCKEN, [this] { OnDrucken(); });
     MapCommand(IDC_BEENDEN, [this] { OnBeenden(); });
     MapCommand(IDC_GL_DEFINE_PROFILE, [this] { OnProfilDefinieren(); });
@@ -298,8 +296,7 @@ void CErgebnisse_3::OnBeenden() {
 }
 
 void CErgebnisse_3::OnDrucken() {
-    if (g_pActiveView)
-        g_pActiveView->PrintResult(FALSE);
+    PrintThroughActiveView(FALSE);
 }
 
 void CErgebnisse_3::OnProfilDefinieren() {

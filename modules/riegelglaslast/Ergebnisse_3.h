@@ -1,8 +1,8 @@
 #pragma once
 // The result page of the transom under glass load.
-#include "modules/common/GlaslastParameter.h"
 #include "modules/common/ProfilAuswahlComboBox.h"
-#include "wizard/EavDialog.h"
+#include "steel/GlaslastParameter.h"
+#include "ui/EavDialog.h"
 
 class CKaveroDataFile;
 

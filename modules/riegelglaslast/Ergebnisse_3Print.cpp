@@ -1,9 +1,9 @@
 // The result half of the glass-load sheet.
-#include "app/PrintLines.h"
 #include "core/Helpers.h"
 #include "modules/riegelglaslast/Ergebnisse_3.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DialogTemplate.h"
+#include "ui/PrintLines.h"
 
 #include <algorithm>
 #include <string>

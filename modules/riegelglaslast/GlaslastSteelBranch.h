@@ -1,9 +1,9 @@
 #pragma once
 // The seam of the steel catalogue's series 98 and 99 on the glass-load result page: the steel
 // profile designer installs its branch; without one those series offer no profile.
-#include "modules/common/GlaslastParameter.h"
 #include "modules/common/ProfilEntry.h"
 #include "platform/ui/UiTypes.h"
+#include "steel/GlaslastParameter.h"
 
 class CDC;
 

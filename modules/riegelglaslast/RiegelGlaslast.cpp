@@ -1,6 +1,5 @@
 #include "modules/riegelglaslast/RiegelGlaslast.h"
 
-#include "app/PrintLines.h"
 #include "core/Helpers.h"
 #include "core/InfoDocuments.h"
 #include "core/MassManager.h"
@@ -14,8 +13,9 @@
 #include "platform/System.h"
 #include "platform/ui/DC.h"
 #include "project/Auftrag.h"
-#include "project/RiegelGlaslastPosition.h"
 #include "project/PositionStore.h"
+#include "project/RiegelGlaslastPosition.h"
+#include "ui/PrintLines.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,8 +1,8 @@
 #pragma once
 // Input page of the transom under glass load.
 #include "platform/ui/Static.h"
-#include "wizard/EavDialog.h"
-#include "wizard/SerieAuswahlComboBox.h"
+#include "ui/EavDialog.h"
+#include "ui/SerieAuswahlComboBox.h"
 
 #include <cstdint>
 #include <memory>

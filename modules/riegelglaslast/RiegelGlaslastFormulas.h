@@ -1,6 +1,6 @@
 #pragma once
 // The formulas and input checks of the transom under glass load, without a window.
-#include "modules/common/GlaslastParameter.h"
+#include "steel/GlaslastParameter.h"
 
 // The inputs of one glass-load calculation in the units of the input page.
 struct GlaslastInputs {

@@ -1,25 +1,29 @@
 #include "modules/schraegdach/Schraegdach.h"
 
-#include "app/PrintLines.h"
 #include "core/Helpers.h"
 #include "core/InfoDocuments.h"
 #include "core/MassManager.h"
 #include "core/PathManager.h"
 #include "core/Werkstoff.h"
-#include "loads/Lastannahmen.h"
+#include "loads/dialogs/Lastannahmen.h"
 #include "loads/WindLoadContext.h"
 #include "modules/common/DachLastModell.h"
 #include "modules/common/Ergebnisse_12567.h"
 #include "modules/common/FieldRefusal.h"
-#include "modules/schraegdach/RoofFormulas.h"
-#include "modules/schraegdach/RoofPrint.h"
+#include "modules/common/RoofFormulas.h"
+#include "modules/common/RoofPrint.h"
+#include "modules/common/RoofResult.h"
+#include "modules/common/SheetGrid.h"
+#include "modules/member/MemberFormulas.h"
+#include "modules/schraegdach/SchraegdachFormulas.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
 #include "platform/System.h"
 #include "platform/ui/DC.h"
 #include "project/Auftrag.h"
-#include "project/SchraegdachPosition.h"
 #include "project/PositionStore.h"
+#include "project/SchraegdachPosition.h"
+#include "ui/PrintLines.h"
 
 #include <algorithm>
 #include <string>
@@ -317,9 +321,8 @@ bool CSchraegdach::Validate() {
     // The rafter length and, with the drift, the building's width keep their own messages.
     if (!AcceptFields(*this, FieldChecks()))
         return false;
-    if (!DeflectionPageValidate(m_Durchbiegung))
+    if (!DeflectionPageAccept(m_Durchbiegung, m_dFSch, m_dFGes, m_dFaktor))
         return false;
-    DeflectionPageGetValues(m_Durchbiegung, m_dFSch, m_dFGes, m_dFaktor);
     return true;
 }
 
@@ -365,34 +368,21 @@ bool CSchraegdach::Calculate(UINT& reportedCase) {
         m_pResult->ClearRoofLoadTexts();
     CBerechnungsErgebnis R;
     CLoadRecord LR;
-    InitLoadRecord(LR);
-    if (m_Lastfall.m_nKind == 0) {
-        CBerechnungsErgebnis R1, R2;
-        CLoadRecord LR1, LR2;
-        const bool ok1 = CalculateLoadCase(1, R1, LR1);
-        const bool ok2 = CalculateLoadCase(2, R2, LR2);
-        if (!ok1 || !ok2)
-            return false;
-        const bool pressure = R1.requiredI > R2.requiredI;
-        R = pressure ? R1 : R2;
-        LR = pressure ? LR1 : LR2;
-        reportedCase = pressure ? 1 : 2;
-    } else {
-        if (!CalculateLoadCase(m_Lastfall.m_nKind, R, LR))
-            return false;
-        reportedCase = m_Lastfall.m_nKind;
-    }
-    R.text = GlazingHints(m_dDachneigung, m_dScheibe, m_dB1, m_dB2);
-    double W = 0.0, I = 0.0;
-    if (m_pResult)
-        m_pResult->SelectProfile(m_cbSerie.GetSelectedSerie(), m_dDFL, R.requiredW, R.requiredI, W,
-                                 I);
-    SetChosenRoofProfile(R, W, I, m_dScheibe, m_dDFL);
-    if (m_pResult) {
-        CDistributedValue none;
-        m_pResult->SetResultsDesign(R, LR, none, reportedCase,
-                                    IsLowlandFactor(Model().GetTiefebeneFaktor()));
-    }
+    const auto run = [this](UINT c, CBerechnungsErgebnis& r, CLoadRecord& lr) {
+        return CalculateLoadCase(c, r, lr);
+    };
+    if (!RunGoverningLoadCase(m_Lastfall.m_nKind, run, false, R, LR, reportedCase))
+        return false;
+    RoofResultInputs in;
+    in.pitch = m_dDachneigung;
+    in.paneLength = m_dScheibe;
+    in.B1 = m_dB1;
+    in.B2 = m_dB2;
+    in.serie = m_cbSerie.GetSelectedSerie();
+    in.profileLength = m_dDFL;
+    in.deflectionSpan = m_dDFL;
+    in.lowlandFactor = Model().GetTiefebeneFaktor();
+    ShowRoofResult(m_pResult, in, R, LR, reportedCase);
     return true;
 }
 
@@ -411,12 +401,9 @@ void CSchraegdach::OnWeiter() {
 }
 
 void CSchraegdach::PrintPage(CDC* dc, CRect& rect) {
-    const CSize xg = dc->GetTextExtent(CString(L"Xg"));
-    const int w = xg.cx, h = xg.cy;
-    const int x0 = rect.left + 2 * w;
-    const int xM = (rect.left + rect.right) / 2 + 2 * w;
-    const int y0 = rect.top + 3 * h;
-    auto row = [&](double k) { return static_cast<int>(y0 + k * h); };
+    const SheetGrid grid(dc, rect);
+    const int w = grid.w, h = grid.h, x0 = grid.x0, xM = grid.xM, y0 = grid.y0;
+    auto row = [&grid](double k) { return grid.Row(k); };
     const CMassManager& mass = CMassManager::Instance();
     const CString unit = mass.GetUnitText();
     const CDachLastModell& model = Model();

@@ -1,9 +1,9 @@
 #include "modules/statprofile/Ergebnisse_4.h"
 
-#include "app/KaveroView.h"
-#include "app/PrintLines.h"
 #include "core/Helpers.h"
 #include "platform/ui/DC.h"
+#include "ui/PrintLines.h"
+#include "ui/ShellSeams.h"
 
 #include <algorithm>
 
@@ -46,8 +46,7 @@ void CErgebnisse_4::DoDataExchange(CDataExchange* dx) {
 }
 
 void CErgebnisse_4::OnDrucken() {
-    if (g_pActiveView)
-        g_pActiveView->PrintResult(FALSE);
+    PrintThroughActiveView(FALSE);
 }
 
 void CErgebnisse_4::PrintPage(CDC* dc, CRect& rect) {

@@ -1,7 +1,7 @@
 #pragma once
 // Result page of the section values.
 #include "modules/statprofile/StatProfileFormulas.h"
-#include "wizard/EavDialog.h"
+#include "ui/EavDialog.h"
 
 #include <vector>
 

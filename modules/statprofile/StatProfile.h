@@ -1,6 +1,6 @@
 #pragma once
 // Input page of the section values: up to 20 rectangles, entered one after the other.
-#include "wizard/EavDialog.h"
+#include "ui/EavDialog.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "modules/statprofile/Tabelle.h"
 
-#include "app/PrintLines.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Rect.h"
+#include "ui/PrintLines.h"
 
 CFeld CFeld::Number(double value, const CString& unit, Align align) {
     CFeld f;

@@ -1,9 +1,9 @@
 #include "modules/waermedehnung/ErgebnisseWaermedehnung.h"
 
-#include "app/KaveroView.h"
-#include "app/PrintLines.h"
 #include "core/Helpers.h"
 #include "platform/ui/DC.h"
+#include "ui/PrintLines.h"
+#include "ui/ShellSeams.h"
 
 namespace {
 constexpr UINT IDD_ERGEBNISSE_WAERMEDEHNUNG = 172;
@@ -40,8 +40,7 @@ void CErgebnisseWaermedehnung::DoDataExchange(CDataExchange* dx) {
 }
 
 void CErgebnisseWaermedehnung::OnDrucken() {
-    if (g_pActiveView)
-        g_pActiveView->PrintResult(FALSE);
+    PrintThroughActiveView(FALSE);
 }
 
 void CErgebnisseWaermedehnung::PrintPage(CDC* dc, CRect& rect) {

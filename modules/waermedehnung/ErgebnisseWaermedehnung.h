@@ -1,7 +1,7 @@
 #pragma once
 // Result page of the thermal expansion.
 #include "modules/waermedehnung/WaermedehnungFormulas.h"
-#include "wizard/EavDialog.h"
+#include "ui/EavDialog.h"
 
 // Shows and prints the length change and the total length of the bar.
 class CErgebnisseWaermedehnung : public CEavDialog {

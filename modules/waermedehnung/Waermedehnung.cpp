@@ -1,6 +1,5 @@
 #include "modules/waermedehnung/Waermedehnung.h"
 
-#include "app/PrintLines.h"
 #include "core/Helpers.h"
 #include "core/MassManager.h"
 #include "modules/waermedehnung/DialogMaterialDefinieren.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/DC.h"
 #include "project/Auftrag.h"
 #include "project/WaermedehnungPosition.h"
+#include "ui/PrintLines.h"
 
 #include <algorithm>
 

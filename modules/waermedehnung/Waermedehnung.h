@@ -2,7 +2,7 @@
 // Input page of the thermal expansion: bar length, temperature difference and material.
 #include "database/MaterialList.h"
 #include "platform/ui/ComboBox.h"
-#include "wizard/EavDialog.h"
+#include "ui/EavDialog.h"
 
 class CErgebnisseWaermedehnung;
 

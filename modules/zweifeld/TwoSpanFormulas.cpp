@@ -1,5 +1,9 @@
 #include "modules/zweifeld/TwoSpanFormulas.h"
 
+bool TwoSpanFieldsDefined(double L1, double L2, double B1, double B2) {
+    return L1 > 1e-6 && L2 > 1e-6 && (B1 > 1e-6 || B2 > 1e-6);
+}
+
 void OrderSpans(double L1, double L2, double& longer, double& shorter) {
     if (L2 > L1) {
         longer = L2;

@@ -1,7 +1,7 @@
 #include "modules/zweifelddach/ZweifeldDachFormulas.h"
 
 #include "loads/LoadFormulas.h"
-#include "modules/schraegdach/RoofFormulas.h"
+#include "modules/common/RoofFormulas.h"
 
 #include <algorithm>
 #include <cmath>

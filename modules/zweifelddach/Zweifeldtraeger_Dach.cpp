@@ -1,23 +1,27 @@
 #include "modules/zweifelddach/Zweifeldtraeger_Dach.h"
 
-#include "app/PrintLines.h"
 #include "core/Helpers.h"
 #include "core/MassManager.h"
 #include "core/Werkstoff.h"
+#include "loads/dialogs/Lastannahmen.h"
 #include "loads/LoadFormulas.h"
-#include "loads/Lastannahmen.h"
 #include "loads/WindLoadContext.h"
 #include "modules/common/DachLastModell.h"
 #include "modules/common/Ergebnisse_12567.h"
 #include "modules/common/FieldRefusal.h"
-#include "modules/schraegdach/RoofFormulas.h"
-#include "modules/schraegdach/RoofPrint.h"
+#include "modules/common/RoofFormulas.h"
+#include "modules/common/RoofPrint.h"
+#include "modules/common/RoofResult.h"
+#include "modules/common/SheetGrid.h"
+#include "modules/member/MemberFormulas.h"
+#include "modules/zweifeld/TwoSpanFormulas.h"
 #include "modules/zweifelddach/ZweifeldDachFormulas.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/DC.h"
 #include "project/Auftrag.h"
-#include "project/ZweifeldtraegerLFPosition.h"
 #include "project/PositionStore.h"
+#include "project/ZweifeldtraegerLFPosition.h"
+#include "ui/PrintLines.h"
 
 #include <algorithm>
 #include <string>
@@ -244,13 +248,12 @@ bool CZweifeldtraeger_Dach::Validate() {
     if (!AcceptFields(*this, FieldChecks()))
         return false;
     // Without a field on either side the rafter carries nothing.
-    if (!(m_dL1 > 1e-6 && m_dL2 > 1e-6 && (m_dB1 > 1e-6 || m_dB2 > 1e-6))) {
+    if (!TwoSpanFieldsDefined(m_dL1, m_dL2, m_dB1, m_dB2)) {
         AfxMessageBox(Res(IDS_FELDER_UNDEFINIERT), MB_OK | MB_ICONSTOP);
         return false;
     }
-    if (!DeflectionPageValidate(m_Durchbiegung))
+    if (!DeflectionPageAccept(m_Durchbiegung, m_dFSch, m_dFGes, m_dFaktor))
         return false;
-    DeflectionPageGetValues(m_Durchbiegung, m_dFSch, m_dFGes, m_dFaktor);
     return true;
 }
 
@@ -295,34 +298,21 @@ bool CZweifeldtraeger_Dach::CalculateLoadCase(UINT loadCase, CBerechnungsErgebni
 bool CZweifeldtraeger_Dach::Calculate(UINT& reportedCase) {
     CBerechnungsErgebnis R;
     CLoadRecord LR;
-    InitLoadRecord(LR);
-    if (m_Lastfall.m_nKind == 0) {
-        CBerechnungsErgebnis R1, R2;
-        CLoadRecord LR1, LR2;
-        const bool ok1 = CalculateLoadCase(1, R1, LR1);
-        const bool ok2 = CalculateLoadCase(2, R2, LR2);
-        if (!ok1 || !ok2)
-            return false;
-        const bool pressure = R1.requiredI > R2.requiredI;
-        R = pressure ? R1 : R2;
-        LR = pressure ? LR1 : LR2;
-        reportedCase = pressure ? 1 : 2;
-    } else {
-        if (!CalculateLoadCase(m_Lastfall.m_nKind, R, LR))
-            return false;
-        reportedCase = m_Lastfall.m_nKind;
-    }
-    R.text = GlazingHints(m_dDachneigung, m_dScheibe, m_dB1, m_dB2);
-    double W = 0.0, I = 0.0;
-    if (m_pResult)
-        m_pResult->SelectProfile(m_cbSerie.GetSelectedSerie(), m_dL1 + m_dL2, R.requiredW,
-                                 R.requiredI, W, I);
-    SetChosenRoofProfile(R, W, I, m_dScheibe, m_dL1);
-    if (m_pResult) {
-        CDistributedValue none;
-        m_pResult->SetResultsDesign(R, LR, none, reportedCase,
-                                    IsLowlandFactor(Model().GetTiefebeneFaktor()));
-    }
+    const auto run = [this](UINT c, CBerechnungsErgebnis& r, CLoadRecord& lr) {
+        return CalculateLoadCase(c, r, lr);
+    };
+    if (!RunGoverningLoadCase(m_Lastfall.m_nKind, run, false, R, LR, reportedCase))
+        return false;
+    RoofResultInputs in;
+    in.pitch = m_dDachneigung;
+    in.paneLength = m_dScheibe;
+    in.B1 = m_dB1;
+    in.B2 = m_dB2;
+    in.serie = m_cbSerie.GetSelectedSerie();
+    in.profileLength = m_dL1 + m_dL2;
+    in.deflectionSpan = m_dL1;
+    in.lowlandFactor = Model().GetTiefebeneFaktor();
+    ShowRoofResult(m_pResult, in, R, LR, reportedCase);
     return true;
 }
 
@@ -341,12 +331,9 @@ void CZweifeldtraeger_Dach::OnWeiter() {
 }
 
 void CZweifeldtraeger_Dach::PrintPage(CDC* dc, CRect& rect) {
-    const CSize xg = dc->GetTextExtent(CString(L"Xg"));
-    const int w = xg.cx, h = xg.cy;
-    const int x0 = rect.left + 2 * w;
-    const int xM = (rect.left + rect.right) / 2 + 2 * w;
-    const int y0 = rect.top + 3 * h;
-    auto row = [&](double k) { return static_cast<int>(y0 + k * h); };
+    const SheetGrid grid(dc, rect);
+    const int w = grid.w, h = grid.h, x0 = grid.x0, xM = grid.xM, y0 = grid.y0;
+    auto row = [&grid](double k) { return grid.Row(k); };
     const CMassManager& mass = CMassManager::Instance();
     const CString unit = mass.GetUnitText();
 

@@ -7,8 +7,8 @@
 #include "loads/SnowValue.h"
 #include "modules/common/DeflectionPages.h"
 #include "modules/common/FieldChecks.h"
-#include "wizard/EavDialog.h"
-#include "wizard/SerieAuswahlComboBox.h"
+#include "ui/EavDialog.h"
+#include "ui/SerieAuswahlComboBox.h"
 
 #include <vector>
 

@@ -1,24 +1,26 @@
 #include "modules/zweifeldwind/ZweifeldtraegerWind.h"
 
-#include "app/HelpDocuments.h"
-#include "app/PrintLines.h"
 #include "core/Helpers.h"
 #include "core/MassManager.h"
 #include "core/Werkstoff.h"
 #include "database/SerieManager.h"
-#include "loads/Lastannahmen.h"
+#include "loads/dialogs/Lastannahmen.h"
 #include "loads/WindLoadContext.h"
 #include "loads/WindLoadDrivers.h"
 #include "modules/common/Ergebnisse_12567.h"
 #include "modules/common/FieldRefusal.h"
+#include "modules/common/SheetGrid.h"
 #include "modules/common/ZweifeldAuflagerBilder.h"
 #include "modules/member/MemberFormulas.h"
+#include "modules/zweifeld/TwoSpanFormulas.h"
 #include "modules/zweifeldwind/ZweifeldtraegerWindFormulas.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/DC.h"
 #include "project/Auftrag.h"
-#include "project/ZweifeldtraegerPosition.h"
 #include "project/PositionStore.h"
+#include "project/ZweifeldtraegerPosition.h"
+#include "ui/HelpDocuments.h"
+#include "ui/PrintLines.h"
 
 #include <algorithm>
 #include <string>
@@ -285,13 +287,12 @@ bool CZweifeldtraeger_Wind::Validate() {
     if (!AcceptFields(*this, FieldChecks()))
         return false;
     // Without a field on either side the post carries nothing.
-    if (!(m_dL2 > 1e-6 && m_dL1 > 1e-6 && (m_dB1 > 1e-6 || m_dB2 > 1e-6))) {
+    if (!TwoSpanFieldsDefined(m_dL1, m_dL2, m_dB1, m_dB2)) {
         AfxMessageBox(LoadResString(IDS_LAENGEN_FEHLEN).c_str());
         return false;
     }
-    if (!DeflectionPageValidate(m_Durchbiegung))
+    if (!DeflectionPageAccept(m_Durchbiegung, m_dFSch, m_dFGes, m_dFaktor))
         return false;
-    DeflectionPageGetValues(m_Durchbiegung, m_dFSch, m_dFGes, m_dFaktor);
     if (m_Lastfall.m_nKind != kLoadCaseLiveLoad)
         return true;
     if (m_dHoehe < m_dL1 - 1e-6 && m_dHoehe < m_dL2 - 1e-6 && m_dHoehe > 1e-6) {
@@ -305,24 +306,11 @@ bool CZweifeldtraeger_Wind::Validate() {
 bool CZweifeldtraeger_Wind::Calculate(UINT& reportedCase) {
     CBerechnungsErgebnis R;
     CLoadRecord LR;
-    InitLoadRecord(LR);
-    if (m_Lastfall.m_nKind == kLoadCaseAutomatic) {
-        CBerechnungsErgebnis R1, R2;
-        CLoadRecord LR1, LR2;
-        // Both cases run, so each shows its own message.
-        const bool pressure = CalculateLoadCases(kLoadCaseWindPressure, R1, LR1);
-        const bool suction = CalculateLoadCases(kLoadCaseWindSuction, R2, LR2);
-        if (!pressure || !suction)
-            return false;
-        const bool first = FirstGoverns(R1, R2);
-        R = first ? R1 : R2;
-        LR = first ? LR1 : LR2;
-        reportedCase = first ? kLoadCaseWindPressure : kLoadCaseWindSuction;
-    } else {
-        if (!CalculateLoadCases(m_Lastfall.m_nKind, R, LR))
-            return false;
-        reportedCase = m_Lastfall.m_nKind;
-    }
+    const auto run = [this](UINT c, CBerechnungsErgebnis& r, CLoadRecord& lr) {
+        return CalculateLoadCases(c, r, lr);
+    };
+    if (!RunGoverningLoadCase(m_Lastfall.m_nKind, run, false, R, LR, reportedCase))
+        return false;
     double W = 0.0, I = 0.0;
     if (m_pResult)
         m_pResult->SelectProfile(m_cbSerie.GetSelectedSerie(), m_dL1 + m_dL2, R.requiredW,
@@ -394,12 +382,9 @@ bool CZweifeldtraeger_Wind::CalculateLiveLoad(CBerechnungsErgebnis& result,
 }
 
 void CZweifeldtraeger_Wind::PrintPage(CDC* dc, CRect& rect) {
-    const CSize xg = dc->GetTextExtent(CString(L"Xg"));
-    const int w = xg.cx, h = xg.cy;
-    const int x0 = rect.left + 2 * w;
-    const int xM = (rect.left + rect.right) / 2 + 2 * w;
-    const int y0 = rect.top + 3 * h;
-    auto row = [&](double k) { return static_cast<int>(y0 + k * h); };
+    const SheetGrid grid(dc, rect);
+    const int w = grid.w, h = grid.h, x0 = grid.x0, xM = grid.xM;
+    auto row = [&grid](double k) { return grid.Row(k); };
     const CMassManager& mass = CMassManager::Instance();
     const CString unit = L"   " + mass.GetUnitText();
     const CZweifeldAuflagerBilder& bilder = GetZweifeldAuflagerBilder();

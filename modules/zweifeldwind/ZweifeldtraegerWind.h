@@ -8,8 +8,8 @@
 #include "modules/common/DeflectionPages.h"
 #include "modules/common/FieldChecks.h"
 #include "platform/ui/Static.h"
-#include "wizard/EavDialog.h"
-#include "wizard/SerieAuswahlComboBox.h"
+#include "ui/EavDialog.h"
+#include "ui/SerieAuswahlComboBox.h"
 
 #include <vector>
 

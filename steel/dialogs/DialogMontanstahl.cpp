@@ -2,15 +2,15 @@
 
 #include "core/Helpers.h"
 #include "core/Werkstoff.h"
-#include "modules/common/GlaslastParameter.h"
 #include "platform/ui/DC.h"
+#include "steel/dialogs/MontanstahlDialogs.h"
+#include "steel/dialogs/MontanStahlType.h"
+#include "steel/dialogs/SteelDialogSupport.h"
+#include "steel/GlaslastParameter.h"
 #include "steel/Item.h"
 #include "steel/MontanCatalogue.h"
 #include "steel/MosItems.h"
-#include "steel/dialogs/MontanStahlType.h"
-#include "steel/dialogs/GlassLoadSteel.h"
-#include "steel/dialogs/MontanstahlDialogs.h"
-#include "steel/dialogs/SteelDialogSupport.h"
+#include "steel/SteelLists.h"
 
 namespace {
 

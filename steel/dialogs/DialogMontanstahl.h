@@ -1,7 +1,7 @@
 #pragma once
 // The steel catalogue's manager, which also serves the result pages as the picker.
-#include "project/ListCtrlEx.h"
-#include "wizard/EavDialog.h"
+#include "ui/EavDialog.h"
+#include "ui/ListCtrlEx.h"
 
 #include <map>
 

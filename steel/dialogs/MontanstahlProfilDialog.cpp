@@ -2,13 +2,13 @@
 
 #include "core/Helpers.h"
 #include "core/Werkstoff.h"
-#include "modules/common/GlaslastParameter.h"
 #include "platform/ui/DC.h"
+#include "steel/dialogs/SteelDialogSupport.h"
+#include "steel/GlaslastParameter.h"
 #include "steel/ItemTRProfil.h"
 #include "steel/MosItems.h"
 #include "steel/ProfilDefinition.h"
 #include "steel/SteelLists.h"
-#include "steel/dialogs/SteelDialogSupport.h"
 
 #include <cmath>
 

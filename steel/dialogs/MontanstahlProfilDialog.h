@@ -2,7 +2,7 @@
 // The family of the steel profile definition dialogs: inputs, checks, live section values,
 // picture and the two minimum searches, alike for the five kinds.
 #include "platform/ui/ComboBox.h"
-#include "wizard/EavDialog.h"
+#include "ui/EavDialog.h"
 
 struct GlaslastParameter;
 namespace mos {

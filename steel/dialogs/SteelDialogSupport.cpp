@@ -1,7 +1,7 @@
 #include "steel/dialogs/SteelDialogSupport.h"
 
-#include "app/WinBmpEx.h"
 #include "core/Helpers.h"
+#include "core/WinBmpEx.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DC.h"
 #include "steel/Item.h"

@@ -1,10 +1,10 @@
 // The options dialog as the user sees it: dialog 341 over the presenter.
 #include "app/OptionsDialog.h"
 #include "app/PresenterOptions.h"
-#include "core/LastDatManager.h"
 #include "core/MassManager.h"
 #include "core/PathManager.h"
 #include "core/RegistryManager.h"
+#include "loads/LastDatManager.h"
 #include "platform/ui/testing/ScriptedUser.h"
 #include "tests/app/Screenshots.h"
 #include "tests/support/TestEnv.h"

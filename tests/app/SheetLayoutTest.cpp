@@ -22,7 +22,7 @@
 #include "steel/ItemDoppelTProfil.h"
 #include "steel/MontanCatalogue.h"
 #include "tests/support/StartedProgram.h"
-#include "wizard/EavDialog.h"
+#include "ui/EavDialog.h"
 
 #include <gtest/gtest.h>
 

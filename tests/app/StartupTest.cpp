@@ -1,4 +1,3 @@
-#include "app/HelpDocuments.h"
 #include "app/Startup.h"
 #include "core/LanguageManager.h"
 #include "platform/InstanceLock.h"
@@ -6,6 +5,7 @@
 #include "platform/System.h"
 #include "platform/Version.h"
 #include "tests/support/TestEnv.h"
+#include "ui/HelpDocuments.h"
 
 #include <gtest/gtest.h>
 

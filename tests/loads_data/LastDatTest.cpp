@@ -1,6 +1,6 @@
-#include "core/LastDatManager.h"
 #include "loads/LastDat.h"
 #include "loads/LastDatDE.h"
+#include "loads/LastDatManager.h"
 #include "loads/LastDatNL.h"
 #include "loads/LastDatNone.h"
 #include "loads/LastDatSpec.h"

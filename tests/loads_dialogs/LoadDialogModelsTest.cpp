@@ -1,15 +1,15 @@
 // The models of the load-assumption pages without a window: the field rules of the German and
 // Dutch pages, the entered values, the wind-speed converter and the check that the confirmed
 // data give a velocity pressure.
-#include "loads/LastDat.h"
-#include "loads/LastDatDE.h"
-#include "loads/LastDatNL.h"
-#include "loads/LastDatSpec.h"
+#include "loads/dialogs/Lastannahmen.h"
 #include "loads/LastannahmenAuswahl.h"
 #include "loads/LastannahmenBwModell.h"
 #include "loads/LastannahmenNLModell.h"
 #include "loads/LastannahmenWZModell.h"
-#include "loads/Lastannahmen.h"
+#include "loads/LastDat.h"
+#include "loads/LastDatDE.h"
+#include "loads/LastDatNL.h"
+#include "loads/LastDatSpec.h"
 #include "loads/WindGeschwindigkeitModell.h"
 #include "platform/Locale.h"
 

@@ -2,11 +2,11 @@
 // English and French, with the texts each language must show.
 #include "LoadDialogTestSupport.h"
 
+#include "loads/dialogs/Lastannahmen.h"
 #include "loads/LastDat.h"
 #include "loads/LastDatDE.h"
 #include "loads/LastDatNL.h"
 #include "loads/LastDatSpec.h"
-#include "loads/Lastannahmen.h"
 #include "loads/SnowValue.h"
 #include "platform/ui/testing/ScriptedUser.h"
 

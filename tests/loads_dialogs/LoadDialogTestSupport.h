@@ -1,7 +1,7 @@
 #pragma once
 // Shared setting of the load-dialog window tests: a private home, the point as decimal
 // separator, German resources, and the default load set of a country.
-#include "core/LastDatManager.h"
+#include "loads/LastDatManager.h"
 #include "platform/Locale.h"
 #include "platform/Resources.h"
 #include "tests/support/TestEnv.h"

@@ -2,8 +2,8 @@
 // typed ground snow load, the refusals, and the typed-only input of non-German positions.
 #include "LoadDialogTestSupport.h"
 
+#include "loads/dialogs/Lastannahmen.h"
 #include "loads/LastDat.h"
-#include "loads/Lastannahmen.h"
 #include "loads/SchneelastModell.h"
 #include "loads/SnowValue.h"
 #include "platform/ui/testing/ScriptedUser.h"

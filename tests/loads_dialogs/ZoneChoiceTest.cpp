@@ -2,10 +2,10 @@
 // the snow dialog, and the information pictures of the pages.
 #include "LoadDialogTestSupport.h"
 
+#include "loads/dialogs/Lastannahmen.h"
 #include "loads/LastDat.h"
 #include "loads/LastDatDE.h"
 #include "loads/LastDatNL.h"
-#include "loads/Lastannahmen.h"
 #include "loads/PlzTable.h"
 #include "loads/SnowValue.h"
 #include "platform/Encoding.h"

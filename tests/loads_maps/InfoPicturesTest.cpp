@@ -1,7 +1,7 @@
 // The three information pictures.
 #include "MapsTestSupport.h"
 
-#include "loads/InfoPictures.h"
+#include "loads/dialogs/InfoPictures.h"
 #include "platform/ui/testing/ScriptedUser.h"
 
 #include <gtest/gtest.h>

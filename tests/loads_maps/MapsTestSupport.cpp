@@ -1,8 +1,8 @@
 #include "MapsTestSupport.h"
 
 #include "data/tools/PngWriter.h"
-#include "loads/ZoneMapDialog.h"
-#include "loads/ZoneMaps.h"
+#include "loads/dialogs/ZoneMapDialog.h"
+#include "loads/dialogs/ZoneMaps.h"
 #include "platform/ui/ImageResources.h"
 #include "platform/ui/PngDecoder.h"
 #include "platform/ui/testing/ScriptedUser.h"

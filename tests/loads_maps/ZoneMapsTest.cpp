@@ -1,10 +1,10 @@
 // The zone maps, opened through their runners and driven by the scripted user.
 #include "MapsTestSupport.h"
 
-#include "loads/DialogSchneeKarte.h"
-#include "loads/Karte.h"
-#include "loads/KarteEislasten.h"
-#include "loads/ZoneMaps.h"
+#include "loads/dialogs/DialogSchneeKarte.h"
+#include "loads/dialogs/Karte.h"
+#include "loads/dialogs/KarteEislasten.h"
+#include "loads/dialogs/ZoneMaps.h"
 #include "platform/Resources.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/ImageResources.h"

@@ -2,7 +2,7 @@
 #include "PlzFixtures.h"
 
 #include "loads/Dataprovider.h"
-#include "loads/Plz.h"
+#include "loads/dialogs/Plz.h"
 #include "loads/PlzTable.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"

@@ -2,10 +2,10 @@
 // and the German wind and snow maps against the list.
 #include "PlzFixtures.h"
 
-#include "loads/DialogSchneeKarte.h"
-#include "loads/Plz.h"
+#include "loads/dialogs/DialogSchneeKarte.h"
+#include "loads/dialogs/Plz.h"
+#include "loads/dialogs/ZoneMaps.h"
 #include "loads/PlzTable.h"
-#include "loads/ZoneMaps.h"
 #include "platform/ui/testing/ScriptedUser.h"
 #include "tests/loads_maps/MapsTestSupport.h"
 

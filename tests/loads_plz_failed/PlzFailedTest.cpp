@@ -4,7 +4,7 @@
 
 #include "core/Helpers.h"
 #include "loads/Dataprovider.h"
-#include "loads/Plz.h"
+#include "loads/dialogs/Plz.h"
 #include "platform/System.h"
 #include "platform/ui/testing/ScriptedUser.h"
 

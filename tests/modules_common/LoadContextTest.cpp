@@ -2,9 +2,9 @@
 #include "core/Werkstoff.h"
 #include "loads/SchneelastModell.h"
 #include "modules/common/DachLastModell.h"
-#include "modules/common/GlaslastParameter.h"
 #include "modules/common/ZweifeldAuflagerBilder.h"
 #include "platform/ui/DC.h"
+#include "steel/GlaslastParameter.h"
 #include "tests/loads_wind/LoadDataFixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 #include "ResultTestSupport.h"
 
-#include "app/PrintLines.h"
 #include "core/Locals.h"
 #include "core/MassManager.h"
 #include "database/DataManager.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/DialogTemplateTable.h"
 #include "project/Auftrag.h"
 #include "tests/support/TestEnv.h"
+#include "ui/PrintLines.h"
 
 namespace rt {
 

@@ -6,7 +6,7 @@
 #include "loads/BerechnungsErgebnis.h"
 #include "loads/DistributedValue.h"
 #include "loads/LoadRecord.h"
-#include "wizard/EavDialog.h"
+#include "ui/EavDialog.h"
 
 #include <string>
 #include <vector>

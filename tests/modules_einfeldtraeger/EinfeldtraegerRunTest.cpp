@@ -3,12 +3,12 @@
 // saved into a project and reopened from it with the same values.
 #include "core/Helpers.h"
 #include "platform/Encoding.h"
+#include "platform/frame/PrintRecorder.h"
 #include "platform/Locale.h"
 #include "platform/MessageBox.h"
-#include "platform/frame/PrintRecorder.h"
 #include "platform/ui/testing/ScriptedUser.h"
 #include "tests/support/StartedProgram.h"
-#include "wizard/EavDialog.h"
+#include "ui/EavDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The large lamella in English: the lamellae are found by the series' German name, which
 // keys the profile table, and the page shows the English one.
-#include "core/LastDatManager.h"
+#include "loads/LastDatManager.h"
 #include "platform/Locale.h"
 #include "platform/ui/testing/ScriptedUser.h"
 #include "tests/support/StartedProgram.h"
-#include "wizard/EavDialog.h"
+#include "ui/EavDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 // the input, the results shown and printed, the position saved and reopened; a failed wind
 // evaluation keeps the input page; the load-assumption and ice-map buttons.
 #include "core/Helpers.h"
-#include "core/LastDatManager.h"
 #include "database/SerieManager.h"
+#include "loads/LastDatManager.h"
 #include "modules/lamelle/ErgebnisseLamelle.h"
 #include "modules/lamelle/Lamelle.h"
 #include "platform/Encoding.h"
+#include "platform/frame/PrintRecorder.h"
 #include "platform/Locale.h"
 #include "platform/MessageBox.h"
-#include "platform/frame/PrintRecorder.h"
 #include "platform/ui/testing/ScriptedUser.h"
 #include "tests/loads_maps/MapsTestSupport.h"
 #include "tests/loads_wind/LoadDataFixtures.h"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(MemberFormulas, OnlyAStrictlyLargerMomentOfInertiaGovernsFirst) {
@@ -12,6 +14,52 @@ TEST(MemberFormulas, OnlyAStrictlyLargerMomentOfInertiaGovernsFirst) {
     a.requiredI = 120.001;
     EXPECT_TRUE(FirstGoverns(a, b));
     EXPECT_FALSE(FirstGoverns(b, a));
+}
+
+// The page's load case runs: which cases were asked, which one is reported, with what result.
+TEST(MemberFormulas, TheGoverningLoadCaseIsTheChosenOneOrTheLargerOfPressureAndSuction) {
+    struct Case {
+        UINT chosen;
+        double pressureI, suctionI; // a negative I: the case is refused
+        bool stopAtRefusal;
+        std::vector<UINT> asked;
+        bool ok;
+        UINT reported;
+    };
+    const Case cases[] = {
+        {3, 10.0, 20.0, false, {3}, true, 3},      // the live load alone
+        {1, 10.0, 20.0, false, {1}, true, 1},      // pressure chosen, though suction is larger
+        {0, 30.0, 20.0, false, {1, 2}, true, 1},   // automatic: pressure governs
+        {0, 20.0, 20.0, false, {1, 2}, true, 2},   // a tie goes to suction
+        {0, -1.0, 20.0, false, {1, 2}, false, 99}, // both run, each says why
+        {0, -1.0, 20.0, true, {1}, false, 99},     // no suction after a refused pressure
+        {0, 30.0, -1.0, true, {1, 2}, false, 99},  // a refused suction refuses as well
+        {2, 30.0, -1.0, false, {2}, false, 99},    // a refused chosen case
+    };
+    for (const Case& c : cases) {
+        std::vector<UINT> asked;
+        const LoadCaseRun run = [&](UINT loadCase, CBerechnungsErgebnis& r, CLoadRecord& lr) {
+            asked.push_back(loadCase);
+            const double I = loadCase == 2 ? c.suctionI : c.pressureI;
+            r.requiredI = I;
+            lr.q = 0.1 * loadCase;
+            return I >= 0.0;
+        };
+        CBerechnungsErgebnis result;
+        CLoadRecord record;
+        UINT reported = 99;
+        const bool ok =
+            RunGoverningLoadCase(c.chosen, run, c.stopAtRefusal, result, record, reported);
+        SCOPED_TRACE(testing::Message() << "chosen " << c.chosen << ", I " << c.pressureI << " / "
+                                        << c.suctionI << ", stop " << c.stopAtRefusal);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(ok, c.ok);
+        EXPECT_EQ(reported, c.reported);
+        if (ok) {
+            EXPECT_DOUBLE_EQ(record.q, 0.1 * c.reported) << "the load record of the reported case";
+            EXPECT_DOUBLE_EQ(result.requiredI, c.reported == 2 ? c.suctionI : c.pressureI);
+        }
+    }
 }
 
 TEST(MemberFormulas, TheChosenProfileScalesTheDeflectionsAndGivesTheStress) {

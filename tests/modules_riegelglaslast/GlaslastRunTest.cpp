@@ -3,14 +3,14 @@
 // a project and reopened; the roof transom of the first series with its own weight typed.
 #include "core/MassManager.h"
 #include "platform/Encoding.h"
+#include "platform/frame/PrintRecorder.h"
 #include "platform/Locale.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
-#include "platform/frame/PrintRecorder.h"
 #include "platform/ui/testing/ScriptedUser.h"
 #include "tests/support/SheetText.h"
 #include "tests/support/StartedProgram.h"
-#include "wizard/EavDialog.h"
+#include "ui/EavDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 // The sloped-roof rafter's formulas against values worked out by hand: lengths at the pitch,
 // the snow drift at a higher wall, the glazing hints and whole load cases.
 #include "loads/LoadRecord.h"
-#include "modules/schraegdach/RoofFormulas.h"
+#include "modules/common/RoofFormulas.h"
+#include "modules/schraegdach/SchraegdachFormulas.h"
 
 #include <gtest/gtest.h>
 

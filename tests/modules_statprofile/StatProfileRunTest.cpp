@@ -2,16 +2,16 @@
 // results shown and printed, the position saved into a project and reopened from it.
 #include "core/Helpers.h"
 #include "core/Werkstoff.h"
-#include "platform/Encoding.h"
-#include "platform/MessageBox.h"
-#include "wizard/EavDialog.h"
-#include "platform/Locale.h"
-#include "platform/frame/PrintRecorder.h"
-#include "platform/ui/testing/ScriptedUser.h"
 #include "modules/statprofile/Ergebnisse_4.h"
 #include "modules/statprofile/StatProfile.h"
+#include "platform/Encoding.h"
+#include "platform/frame/PrintRecorder.h"
+#include "platform/Locale.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/testing/ScriptedUser.h"
 #include "project/StatischeWertePosition.h"
 #include "tests/support/StartedProgram.h"
+#include "ui/EavDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "platform/Locale.h"
 #include "platform/ui/testing/ScriptedUser.h"
 #include "tests/support/StartedProgram.h"
-#include "wizard/EavDialog.h"
+#include "ui/EavDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The two-span rafter's load case against values worked out by hand.
 #include "loads/LoadRecord.h"
-#include "modules/schraegdach/RoofFormulas.h"
+#include "modules/common/RoofFormulas.h"
 #include "modules/zweifelddach/ZweifeldDachFormulas.h"
 
 #include <gtest/gtest.h>

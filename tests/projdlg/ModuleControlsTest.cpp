@@ -9,9 +9,9 @@
 #include "platform/ui/DialogTemplateTable.h"
 #include "platform/ui/testing/ScriptedUser.h"
 #include "project/Position.h"
+#include "ui/SerieAuswahlComboBox.h"
 #include "wizard/PositionFactories.h"
 #include "wizard/ProgrammTreeCtrl.h"
-#include "wizard/SerieAuswahlComboBox.h"
 
 using kvtest::DialogView;
 using kvtest::ScriptedUser;

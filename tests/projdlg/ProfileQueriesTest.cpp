@@ -6,7 +6,7 @@
 #include "database/Datenbank.h"
 #include "database/ProfileQueries.h"
 #include "database/SerieManager.h"
-#include "wizard/SeriesMaterial.h"
+#include "ui/SeriesMaterial.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include "core/Helpers.h"
 #include "platform/ui/testing/ScriptedUser.h"
-#include "project/AuftragErstellenDialog.h"
-#include "project/AuftragOeffnenDialog.h"
+#include "project/dialogs/AuftragErstellenDialog.h"
+#include "project/dialogs/AuftragOeffnenDialog.h"
+#include "project/dialogs/PositionOeffnenDialog.h"
+#include "project/dialogs/SaveAsDialog.h"
 #include "project/EinfeldtraegerPosition.h"
 #include "project/Position.h"
 #include "project/PositionDescription.h"
-#include "project/PositionOeffnenDialog.h"
-#include "project/SaveAsDialog.h"
 
 #include <memory>
 #include <regex>

@@ -1,7 +1,8 @@
 #include "ProjectTestSupport.h"
 
-#include "core/LastDatManager.h"
+#include "database/SerieManager.h"
 #include "loads/LastDatDE.h"
+#include "loads/LastDatManager.h"
 #include "loads/LastDatNone.h"
 #include "platform/Resources.h"
 #include "project/ArdolitPosition.h"
@@ -9,7 +10,6 @@
 #include "project/LamellePosition.h"
 #include "project/RiegelGlaslastPosition.h"
 #include "project/SchraegdachPosition.h"
-#include "database/SerieManager.h"
 #include "project/SeriesLists.h"
 #include "project/StatischeWertePosition.h"
 #include "project/WaermedehnungPosition.h"

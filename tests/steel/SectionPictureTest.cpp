@@ -1,4 +1,4 @@
-#include "app/WinBmpEx.h"
+#include "core/WinBmpEx.h"
 #include "data/tools/PngWriter.h"
 #include "steel/ItemTRProfil.h"
 #include "steel/MosItems.h"

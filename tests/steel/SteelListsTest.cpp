@@ -1,5 +1,5 @@
 #include "core/Werkstoff.h"
-#include "modules/common/GlaslastParameter.h"
+#include "steel/GlaslastParameter.h"
 #include "steel/SteelLists.h"
 
 #include <gtest/gtest.h>

@@ -4,13 +4,13 @@
 
 #include "core/Helpers.h"
 #include "core/Werkstoff.h"
-#include "modules/common/GlaslastParameter.h"
 #include "platform/ui/testing/ScriptedUser.h"
+#include "steel/dialogs/MontanstahlDialogs.h"
+#include "steel/dialogs/MontanStahlType.h"
+#include "steel/GlaslastParameter.h"
 #include "steel/ItemTRProfil.h"
 #include "steel/MosItems.h"
 #include "steel/ProfilDefinition.h"
-#include "steel/dialogs/MontanStahlType.h"
-#include "steel/dialogs/MontanstahlDialogs.h"
 #include "tests/app/Screenshots.h"
 
 #include <gtest/gtest.h>

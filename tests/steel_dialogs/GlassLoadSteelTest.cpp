@@ -3,11 +3,12 @@
 #include "tests/modules_common/ResultTestSupport.h"
 
 #include "core/Werkstoff.h"
-#include "modules/common/GlaslastParameter.h"
+#include "modules/riegelglaslast/GlassLoadSteel.h"
+#include "steel/GlaslastParameter.h"
 #include "steel/Item.h"
 #include "steel/MontanCatalogue.h"
 #include "steel/MosItems.h"
-#include "steel/dialogs/GlassLoadSteel.h"
+#include "steel/SteelLists.h"
 
 #include <gtest/gtest.h>
 

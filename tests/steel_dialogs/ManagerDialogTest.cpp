@@ -5,14 +5,14 @@
 #include "app/RunSeams.h"
 #include "core/Helpers.h"
 #include "core/Werkstoff.h"
-#include "modules/common/GlaslastParameter.h"
 #include "platform/ui/testing/ScriptedUser.h"
+#include "steel/dialogs/DialogMontanstahl.h"
+#include "steel/dialogs/MontanstahlDialogs.h"
+#include "steel/dialogs/MontanStahlType.h"
+#include "steel/GlaslastParameter.h"
 #include "steel/Item.h"
 #include "steel/MontanCatalogue.h"
 #include "steel/MosItems.h"
-#include "steel/dialogs/DialogMontanstahl.h"
-#include "steel/dialogs/MontanStahlType.h"
-#include "steel/dialogs/MontanstahlDialogs.h"
 #include "tests/app/Screenshots.h"
 
 #include <gtest/gtest.h>

@@ -1,18 +1,18 @@
 // The two-span facade post with a steel profile of the user's catalogue: defined through
 // "Profil definieren..." with the least plates searched, its buckling checks over both spans
 // shown and printed.
+#include "platform/frame/PrintRecorder.h"
 #include "platform/Locale.h"
 #include "platform/MessageBox.h"
-#include "platform/frame/PrintRecorder.h"
 #include "platform/ui/testing/ScriptedUser.h"
 #include "project/Position.h"
+#include "steel/dialogs/DialogMontanstahl.h"
+#include "steel/dialogs/MontanstahlDialogs.h"
+#include "steel/dialogs/MontanStahlType.h"
 #include "steel/Item.h"
 #include "steel/MontanCatalogue.h"
-#include "steel/dialogs/DialogMontanstahl.h"
-#include "steel/dialogs/MontanStahlType.h"
-#include "steel/dialogs/MontanstahlDialogs.h"
 #include "tests/support/StartedProgram.h"
-#include "wizard/EavDialog.h"
+#include "ui/EavDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -8,15 +8,16 @@
 #include "app/RunSeams.h"
 #include "core/PathManager.h"
 #include "core/RegistryManager.h"
+#include "platform/frame/Print.h"
 #include "platform/Resources.h"
 #include "platform/System.h"
-#include "platform/frame/Print.h"
 #include "platform/ui/UserInterface.h"
 #include "project/Auftrag.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -40,6 +41,7 @@ public:
         seams.splash = [] {};
         previousSeams = SetRunSeams(seams);
         previousPrint = SetPrintDialogHandler([this](PrintTarget& target) {
+            KeepSheet();
             ++prints;
             target.outputFile = CString((home.root + "/sheet.pdf").c_str());
             return true;
@@ -51,6 +53,7 @@ public:
         view = frame ? dynamic_cast<CKaveroView*>(frame->GetActiveView()) : nullptr;
     }
     ~StartedProgram() {
+        KeepSheet();
         if (started)
             app->ExitInstance();
         app.reset();
@@ -99,6 +102,20 @@ public:
     int prints = 0;
 
 private:
+    // With $KV_SHEET_DIR set, each printed sheet is kept there, named after the test, so the
+    // sheets of two builds can be compared.
+    void KeepSheet() const {
+        const char* dir = std::getenv("KV_SHEET_DIR");
+        if (!dir || !*dir || prints == 0)
+            return;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "." + info->name() + "." +
+                           std::to_string(prints) + ".pdf";
+        std::replace(name.begin(), name.end(), '/', '_');
+        ScopedTestHome::Run("cp -f '" + SheetPath() + "' '" + dir + "/" + name +
+                            "' 2>/dev/null || true");
+    }
+
     RunSeams previousSeams;
     PrintDialogHandler previousPrint;
 };

@@ -1,10 +1,10 @@
 // The coloured static text: its colour answer to the parent and its redraw on a new colour.
 #include "Screens.h"
 
-#include "app/ColorStatic.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplateTable.h"
 #include "platform/ui/testing/ScriptedUser.h"
+#include "ui/ColorStatic.h"
 
 #include <gtest/gtest.h>
 

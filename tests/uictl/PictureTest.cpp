@@ -1,10 +1,10 @@
 // Drawing of decoded pictures: the bitmap's two drawing paths, its palettes, and the profile
 // record's fitted picture on screen and on a printed page.
-#include "app/WinBmpEx.h"
+#include "core/WinBmpEx.h"
 #include "data/tools/PngWriter.h"
 #include "database/KaveroDataRecord.h"
-#include "platform/ui/UserInterface.h"
 #include "platform/ui/testing/PageDC.h"
+#include "platform/ui/UserInterface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The position-text dialog behind AskPositionDescription.
 #include "Screens.h"
 
-#include "project/PosBezDialog.h"
-#include "project/PositionDescription.h"
 #include "platform/ui/testing/ScriptedUser.h"
+#include "project/dialogs/PosBezDialog.h"
+#include "project/PositionDescription.h"
 
 #include <gtest/gtest.h>
 

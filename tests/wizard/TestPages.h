@@ -2,7 +2,7 @@
 // Test pages of the page protocol and of the runs: templates and small pages that record what
 // the protocol did to them.
 #include "platform/ui/DialogTemplateTable.h"
-#include "wizard/EavDialog.h"
+#include "ui/EavDialog.h"
 
 #include <string>
 #include <vector>

@@ -1,0 +1,5 @@
+#pragma once
+// The builder of the transom under glass load.
+#include "wizard/ModulePages.h"
+
+ModulePages MakeRiegelGlaslastPages();

@@ -1,0 +1,5 @@
+#pragma once
+// The builder of the rafter of a sloped glazed roof.
+#include "wizard/ModulePages.h"
+
+ModulePages MakeSchraegdachPages();

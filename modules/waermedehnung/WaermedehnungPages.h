@@ -1,0 +1,5 @@
+#pragma once
+// The builder of the thermal expansion.
+#include "wizard/ModulePages.h"
+
+ModulePages MakeWaermedehnungPages();

@@ -1,0 +1,5 @@
+#pragma once
+// The builder of the two-span roof member.
+#include "wizard/ModulePages.h"
+
+ModulePages MakeZweifeldtraegerDachPages();
