@@ -383,7 +383,9 @@ void InitUserInterface() {
                          }
                      });
     SetMessageBoxHandler(ShowMessageBox);
-    SetBeepHandler([](UINT) { QApplication::beep(); });
+    // A beep handler installed before the start (a test's) stays.
+    if (BeepHandler before = SetBeepHandler([](UINT) { QApplication::beep(); }))
+        SetBeepHandler(std::move(before));
 }
 
 bool IsUserInterfaceStarted() {
