@@ -143,18 +143,22 @@ bool CSteelResultBranch::FindCandidate(int catalogueIndex, double requiredW, dou
     if (!(item->GetWx() >= requiredW && item->GetIx() >= requiredI &&
           item->IsSteel() == material.IsBaustahl()))
         return false;
-    const int m = item->GetMaterial();
-    material.SetTyp(m >= 0 && m <= 3 ? m + 1 : 1);
-    entry.artikelNr = item->GetArticleNumber().c_str();
+    FillMontanProfilEntry(*item, catalogueIndex, entry);
+    return true;
+}
+
+void FillMontanProfilEntry(const mos::IItem& item, int catalogueIndex, ProfilEntry& entry) {
+    const int m = item.GetMaterial();
+    CWerkstoff::GetInstance().SetTyp(m >= 0 && m <= 3 ? m + 1 : 1);
+    entry.artikelNr = item.GetArticleNumber().c_str();
     entry.profilart = 0.0;
-    entry.a = item->GetArea();
-    entry.iy = item->GetIy();
-    entry.ix = item->GetIx();
-    entry.ph = FormatDouble(item->GetDepth()).c_str();
-    entry.wx = item->GetWx();
+    entry.a = item.GetArea();
+    entry.iy = item.GetIy();
+    entry.ix = item.GetIx();
+    entry.ph = FormatDouble(item.GetDepth()).c_str();
+    entry.wx = item.GetWx();
     entry.catalogueIndex = catalogueIndex;
     entry.imageIndex = -1;
-    return true;
 }
 
 void CSteelResultBranch::CheckBuckling(CErgebnisse_12567& page) {

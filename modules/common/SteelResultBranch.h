@@ -38,5 +38,7 @@ public:
 
 // The steel catalogue item at the index; null outside the catalogue.
 const mos::IItem* MontanCatalogueItem(int catalogueIndex);
+// The profile list's entry of a catalogue item; the program's material takes the item's.
+void FillMontanProfilEntry(const mos::IItem& item, int catalogueIndex, ProfilEntry& entry);
 // The catalogue item's picture of the area's size drawn into it; false when there is none.
 bool DrawMontanPicture(int catalogueIndex, CDC* dc, const RECT& area);
